@@ -1,0 +1,68 @@
+#include "app/driver.hpp"
+
+#include <ctime>
+
+#include "app/pass.hpp"
+
+namespace velmorand {
+
+CalendarDate read_system_date() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr)
+    return {2000, 1, 1};  // no readable clock: any date will do, the dialog asks anyway
+  return {static_cast<double>(local.tm_year + 1900), static_cast<double>(local.tm_mon + 1),
+          static_cast<double>(local.tm_mday)};
+}
+
+AlmanacState initial_state(const CalendarDate& today) {
+  AlmanacState state;
+  Observation& o = state.observation;
+  o.obs_year = today.year;
+  o.obs_month = today.month;
+  o.obs_day = today.day;
+  o.entry_hour = 12;
+  o.entry_minute = 0;
+  o.entry_second = 0;
+  o.time_scale = "U";
+  o.lat_degrees_entry = 40;
+  o.lat_minutes_entry = 0;
+  o.lat_hemisphere = "N";
+  o.lon_degrees_entry = 75;
+  o.lon_minutes_entry = 0;
+  o.lon_hemisphere = "W";
+  o.dst_answer = "N";
+  o.dst_flag = 0;
+  return state;
+}
+
+int run_program(Console& console, const CalendarDate& today) {
+  AlmanacState state = initial_state(today);
+  Screen& screen = console.screen();
+  try {
+    screen.clear();
+    screen.end_line();
+    screen.write(" Velmorand v5.4");
+    screen.end_line();
+    screen.write(" September 30, 2004");
+    screen.end_line();
+    screen.write(" ALMANAC FOR THE SUN: POSITION, NAVIGATION, RISE, SET AND TWILIGHT");
+    screen.end_line();
+    while (run_pass(console, state)) screen.clear();
+    screen.end_line();
+    console.flush();
+    return 0;
+  } catch (const InputEnded&) {
+    try {
+      screen.end_line();
+      console.flush();
+    } catch (const OutputClosed&) {
+    }
+    console.write_error_line("velmorand: input ended");
+    return 1;
+  } catch (const OutputClosed&) {
+    return 1;  // nobody is reading: end quietly
+  }
+}
+
+}  // namespace velmorand

@@ -1,0 +1,27 @@
+#pragma once
+// The program's top level: start-up defaults, the banner and the passes.
+
+#include "app/state.hpp"
+#include "console/console.hpp"
+
+namespace velmorand {
+
+// The calendar date the first pass offers as its default.
+struct CalendarDate {
+  double year;
+  double month;
+  double day;
+};
+
+// The system's local calendar date.
+CalendarDate read_system_date();
+
+// The state at start-up: the first defaults of the dialog.
+AlmanacState initial_state(const CalendarDate& today);
+
+// Runs the program on the console: banner, then passes until the user quits.
+// Returns the exit status: 0 when the user quits (N, or end of input at the
+// do-again wait), 1 when the input ends anywhere else or the output is closed.
+int run_program(Console& console, const CalendarDate& today);
+
+}  // namespace velmorand

@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard and the screen as the program sees them. Two implementations:
+// the process's standard input and output (a terminal or a pipe), and a
+// scripted console over strings for tests and fuzzing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/screen.hpp"
+
+namespace velmorand {
+
+// Standard input ended outside the do-again wait.
+struct InputEnded {};
+// Standard output can no longer be written (a closed pipe).
+struct OutputClosed {};
+
+// Longest reply kept, in bytes; the rest of a longer line is dropped.
+inline constexpr std::size_t max_reply_bytes = 1000;
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  Screen& screen() { return screen_; }
+
+  // Writes the screen's pending text out.
+  virtual void flush() = 0;
+  // Reads one reply line (at most max_reply_bytes kept, no CR/LF); the cursor then
+  // stands at the start of the next line. Throws InputEnded at end of input.
+  virtual std::string read_reply() = 0;
+  // Drops keys typed ahead of a field or a wait.
+  virtual void discard_waiting_keys() = 0;
+  // Blocks until one of `accepted` is typed and returns it; other keys are read
+  // and ignored. Nothing at end of input.
+  virtual std::optional<char> read_accepted_key(std::string_view accepted) = 0;
+  // The short pause before a continue wait (0.3 s at a terminal).
+  virtual void pause_short() = 0;
+  // One line to standard error.
+  virtual void write_error_line(std::string_view text) = 0;
+
+ protected:
+  explicit Console(ClearForm form) : screen_(form) {}
+  Screen screen_;
+};
+
+}  // namespace velmorand

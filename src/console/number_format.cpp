@@ -1,0 +1,169 @@
+#include "console/number_format.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace velmorand {
+
+namespace {
+
+// A magnitude as significant digits d0 d1 ... and the power of ten of d0.
+struct Digits {
+  std::string digits;  // no leading zero unless the value is 0
+  int exponent = 0;
+};
+
+Digits parse_scientific(const char* text) {
+  // text is "d.ddde+XX" or "de+XX" as printf and to_chars write it.
+  Digits out;
+  const char* p = text;
+  for (; *p != 'e' && *p != '\0'; ++p)
+    if (*p != '.') out.digits.push_back(*p);
+  if (*p == 'e') out.exponent = std::atoi(p + 1);
+  return out;
+}
+
+// The 16 significant digits of a finite magnitude.
+Digits sixteen_digits(double magnitude) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15e", magnitude);
+  return parse_scientific(buf);
+}
+
+// The shortest digits that read back as the magnitude; 16 when that needs 17.
+Digits shortest_digits(double magnitude) {
+  char buf[40];
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific);
+  *res.ptr = '\0';
+  Digits d = parse_scientific(buf);
+  if (d.digits.size() > 16) d = sixteen_digits(magnitude);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// round(|value| x 10^decimals) as a decimal digit string, rounding the 16
+// significant digits with a half away from zero; no leading zeros.
+std::string scaled_units(double magnitude, int decimals) {
+  Digits d = sixteen_digits(magnitude);
+  const long long keep = static_cast<long long>(d.exponent) + decimals + 1;
+  std::string units;
+  if (keep <= 0) {
+    units = (keep == 0 && d.digits[0] >= '5') ? "1" : "0";
+  } else if (keep >= static_cast<long long>(d.digits.size())) {
+    units = d.digits + std::string(static_cast<std::size_t>(keep) - d.digits.size(), '0');
+  } else {
+    units = d.digits.substr(0, static_cast<std::size_t>(keep));
+    if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
+      int i = static_cast<int>(units.size()) - 1;
+      while (i >= 0 && units[static_cast<std::size_t>(i)] == '9') units[static_cast<std::size_t>(i--)] = '0';
+      if (i < 0)
+        units.insert(units.begin(), '1');
+      else
+        ++units[static_cast<std::size_t>(i)];
+    }
+  }
+  std::size_t first = units.find_first_not_of('0');
+  return first == std::string::npos ? "0" : units.substr(first);
+}
+
+// Whole and decimal digits of |value| rounded to `decimals` decimals.
+struct Rounded {
+  std::string whole;     // at least "0"
+  std::string fraction;  // exactly `decimals` digits
+};
+
+Rounded round_magnitude(double magnitude, int decimals) {
+  std::string units = scaled_units(magnitude, decimals);
+  const std::size_t dec = static_cast<std::size_t>(decimals);
+  if (units.size() < dec + 1) units.insert(0, dec + 1 - units.size(), '0');
+  return {units.substr(0, units.size() - dec), units.substr(units.size() - dec)};
+}
+
+const char* non_finite_name(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value > 0 ? "INF" : "-INF";
+}
+
+}  // namespace
+
+std::string plain_number(double value) {
+  if (!std::isfinite(value)) {
+    std::string out = std::isnan(value) || value > 0 ? " " : "";
+    return out + non_finite_name(value) + " ";
+  }
+  std::string out(1, value < 0 ? '-' : ' ');
+  if (value == 0) return out + "0 ";
+  Digits d = shortest_digits(std::fabs(value));
+  const std::string& s = d.digits;
+  if (d.exponent >= -6 && d.exponent <= 15) {
+    if (d.exponent >= 0) {
+      const std::size_t whole = static_cast<std::size_t>(d.exponent) + 1;
+      if (s.size() <= whole) {
+        out += s + std::string(whole - s.size(), '0');
+      } else {
+        out += s.substr(0, whole) + "." + s.substr(whole);
+      }
+    } else {
+      out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + s;
+    }
+  } else {
+    out += s.substr(0, 1);
+    if (s.size() > 1) out += "." + s.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+    out += exp;
+  }
+  return out + " ";
+}
+
+std::string masked_number(std::string_view mask, double value) {
+  // The field: a run of '#' with at most one '.' followed by more '#'.
+  const std::size_t start = mask.find('#');
+  if (start == std::string_view::npos) return std::string(mask);
+  std::size_t end = start;
+  while (end < mask.size() && mask[end] == '#') ++end;
+  const int whole_positions = static_cast<int>(end - start);
+  int decimals = 0;
+  if (end + 1 < mask.size() && mask[end] == '.' && mask[end + 1] == '#') {
+    ++end;
+    while (end < mask.size() && mask[end] == '#') {
+      ++end;
+      ++decimals;
+    }
+  }
+  std::string out(mask.substr(0, start));
+  if (!std::isfinite(value)) {
+    out += "%";
+    out += non_finite_name(value);
+  } else {
+    Rounded r = round_magnitude(std::fabs(value), decimals);
+    std::string body = (value < 0 ? "-" : "") + r.whole;
+    if (static_cast<int>(body.size()) <= whole_positions)
+      body.insert(0, static_cast<std::size_t>(whole_positions) - body.size(), ' ');
+    else
+      body.insert(0, "%");
+    out += body;
+    if (decimals > 0) out += "." + r.fraction;
+  }
+  out += mask.substr(end);
+  return out;
+}
+
+double round_half_away(double value, int decimals) {
+  if (!std::isfinite(value)) return value;
+  Rounded r = round_magnitude(std::fabs(value), decimals);
+  std::string text = r.whole + (decimals > 0 ? "." + r.fraction : "");
+  double magnitude = std::strtod(text.c_str(), nullptr);
+  return value < 0 ? -magnitude : magnitude;
+}
+
+void write_number_plain(Screen& screen, double value) { screen.write(plain_number(value)); }
+
+void write_number_with_mask(Screen& screen, std::string_view mask, double value) {
+  screen.write(masked_number(mask, value));
+}
+
+}  // namespace velmorand

@@ -1,0 +1,34 @@
+#pragma once
+// The process's standard input and output as the console: a terminal or a pipe.
+
+#include "console/console.hpp"
+#include "console/line_input.hpp"
+
+namespace velmorand {
+
+// Output rules (clearing) follow whether standard output is a terminal; input
+// rules (echo, discarding type-ahead, key waits, the pause) follow whether
+// standard input is one. At a terminal its settings are saved at start and put
+// back on every way out: normal exit, SIGINT, SIGTERM, SIGHUP, and around
+// Ctrl-Z. A closed output pipe ends the program through OutputClosed.
+class PosixConsole final : public Console {
+ public:
+  PosixConsole();
+  ~PosixConsole() override;
+
+  void flush() override;
+  std::string read_reply() override;
+  void discard_waiting_keys() override;
+  std::optional<char> read_accepted_key(std::string_view accepted) override;
+  void pause_short() override;
+  void write_error_line(std::string_view text) override;
+
+  // Puts the terminal's settings back as they were at start.
+  void restore_terminal();
+
+ private:
+  bool input_is_terminal_;
+  LineInput line_input_;
+};
+
+}  // namespace velmorand

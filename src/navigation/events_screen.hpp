@@ -1,0 +1,25 @@
+#pragma once
+// Screen 3: the meridian passage, the rise, set and twilight lines, the length
+// of daylight and the time offset.
+
+#include <string_view>
+
+#include "app/state.hpp"
+#include "console/screen.hpp"
+
+namespace velmorand {
+
+// ", GMT" at longitude 0 in zone 0, ", LOCAL TIME" otherwise.
+std::string_view place_text(double longitude_deg, double zone_hours);
+
+// Date, latitude, longitude, zone, and the meridian-passage heading.
+void write_events_header(Screen& screen, const AlmanacState& state);
+// EQT at 0 h and 12 h, E-T, TRAN, and the rise-set heading.
+void write_passage_lines(Screen& screen, const AlmanacState& state);
+// One event's line.
+void write_event_line(Screen& screen, const EventResult& event, const EventTable& table,
+                      std::string_view place);
+// DUR, T-O and the note on the precision of the times.
+void write_events_closing(Screen& screen, const AlmanacState& state);
+
+}  // namespace velmorand

@@ -1,0 +1,109 @@
+#include "navigation/navigation_screen.hpp"
+
+#include "console/number_format.hpp"
+#include "console/sexagesimal.hpp"
+#include "timescales/time_lines.hpp"
+
+namespace velmorand {
+
+namespace {
+
+constexpr int explanation_column = 25;
+
+void explain(Screen& screen, std::string_view text) {
+  screen.move_to_column(explanation_column);
+  screen.write(text);
+  screen.end_line();
+}
+
+}  // namespace
+
+void write_latitude_line(Screen& screen, const Observation& obs) {
+  screen.write(" LAT  = ");
+  write_dm(screen, obs.latitude_deg, 2, 1);
+  screen.write(obs.lat_hemisphere);
+  explain(screen, "LATITUDE");
+}
+
+void write_longitude_line(Screen& screen, const Observation& obs) {
+  screen.write(" LON  =");
+  write_dm(screen, obs.longitude_deg, 3, 1);
+  screen.write(obs.lon_hemisphere);
+  explain(screen, "LONGITUDE");
+}
+
+void write_zone_line(Screen& screen, const Observation& obs) {
+  screen.write(" ZONE =  UT");
+  write_number_with_mask(screen, "###.#", obs.zone_hours);
+  screen.move_to_column(explanation_column);
+  screen.write("TIME ZONE");
+  if (obs.dst_flag == 1) screen.write(", DAY LIGHT SAVINGS");
+  screen.end_line();
+}
+
+void write_navigation_screen(Screen& screen, const AlmanacState& s) {
+  const Observation& obs = s.observation;
+  write_date_line(screen, " DATE = ", obs);
+
+  screen.write(" TIME =  ");
+  write_clock_field(screen, obs.ut1, 1);
+  screen.write("  H:M:S  UT1");
+  screen.write(",  DELTA T =");
+  write_number_with_mask(screen, "#####.##", obs.delta_t_seconds);
+  screen.write(" SECONDS");
+  screen.end_line();
+
+  write_latitude_line(screen, obs);
+  write_longitude_line(screen, obs);
+  write_zone_line(screen, obs);
+
+  screen.write(" ZT   =  ");
+  write_clock_field(screen, s.zone_time, 0);
+  explain(screen, "ZONE TIME, LOCAL TIME");
+
+  screen.write("   ALMANAC DATA FOR SUN, CELESTIAL NAVIGATION:");
+  screen.end_line();
+
+  screen.write(" GHA  =");
+  write_dm(screen, s.sun.sun_gha_deg, 3, 1);
+  explain(screen, "GREENWICH HOUR ANGLE");
+
+  screen.write(" DEC  = ");
+  write_dm(screen, s.sun.sun_dec_deg, 2, 1);
+  screen.write(s.sun.sun_dec_hemisphere);
+  explain(screen, "DECLINATION");
+
+  screen.write(" Hc   = ");
+  write_dm(screen, s.observation_hc_deg, 2, 1);
+  explain(screen, "ALTITUDE COMPUTED");
+
+  screen.write(" Zn   = ");
+  write_number_with_mask(screen, "###.#", s.observation_zn_deg);
+  screen.write("\xC2\xB0");
+  explain(screen, "AZIMUTH TRUE");
+
+  screen.write(" ARIES=");
+  write_dm(screen, s.sidereal.gast_deg, 3, 1);
+  explain(screen, "GHA OF ARIES, GAST");
+
+  screen.write("   ALTITUDE CORRECTIONS:");
+  screen.end_line();
+
+  screen.write(" REFR = ");
+  write_dm(screen, s.corrections.refraction_correction_arcmin / 60, 0, 2);
+  explain(screen, "ATMOSPHERIC REFRACTION");
+
+  screen.write(" SD   = ");
+  write_dm(screen, s.sun.sun_semidiameter_deg, 0, 2);
+  explain(screen, "SEMI-DIAMETER");
+
+  screen.write(" PA   = ");
+  write_dm(screen, s.corrections.parallax_in_altitude_deg, 0, 2);
+  explain(screen, "PARALLAX IN ALTITUDE");
+
+  screen.write(" SUM  = ");
+  write_dm(screen, s.corrections.altitude_corrections_sum_arcmin / 60, 0, 2);
+  explain(screen, "SUM OF CORRECTIONS");
+}
+
+}  // namespace velmorand

@@ -1,0 +1,19 @@
+#pragma once
+// Computed altitude and true azimuth by the navigator's same-name and
+// contrary-name sight reduction.
+
+namespace velmorand {
+
+struct SightReduction {
+  double hc_deg;  // computed altitude, degrees, |Hc| <= 89.99991897
+  double zn_deg;  // true azimuth, degrees clockwise from north
+};
+
+// From the local hour angle (degrees, westward; only its cosine and its side of
+// 180 count), the declination and the latitude (degrees, north positive). An
+// hour angle of exactly 180 (or NaN) matches no quadrant rule and returns
+// previous_zn_deg unchanged as the azimuth.
+SightReduction sight_reduction(double lha_deg, double dec_deg, double lat_deg,
+                               double previous_zn_deg);
+
+}  // namespace velmorand

@@ -1,0 +1,63 @@
+#include "sun/sun_report.hpp"
+
+#include "console/number_format.hpp"
+#include "console/sexagesimal.hpp"
+
+namespace velmorand {
+
+void write_sun_block(Screen& screen, const AlmanacState& s) {
+  const SunPlace& sun = s.sun;
+  screen.write("  SUN, ");
+  screen.write(sun.frame_title);
+  screen.end_line();
+
+  screen.write(" RA   = ");
+  write_signed_hms(screen, sun.sun_ra_hours, 2, 2);
+  screen.write(",   +- 0.2 SECOND");
+  screen.end_line();
+
+  screen.write(" GHA  =");
+  write_dms(screen, sun.sun_gha_deg, 3, 1);
+  screen.write(",  ");
+  write_dm(screen, sun.sun_gha_deg, 3, 2);
+  screen.write(",  +- 0.05' ARC, 3\" ARC");
+  screen.end_line();
+
+  screen.write(" DEC  = ");
+  write_dms(screen, sun.sun_dec_deg, 2, 1);
+  screen.write(sun.sun_dec_hemisphere);
+  screen.write(",  ");
+  write_dm(screen, sun.sun_dec_deg, 2, 2);
+  screen.write(sun.sun_dec_hemisphere);
+  screen.write(", +- 0.05' ARC, 3\" ARC");
+  screen.end_line();
+
+  screen.write(" EQT  = ");
+  write_signed_hms(screen, sun.equation_of_time_min / 60, 2, 1);
+  screen.move_to_column(25);
+  screen.write("EQUATION OF TIME, +- 0.5 SECOND");
+  screen.end_line();
+
+  screen.write(" DIST =   ");
+  write_number_with_mask(screen, "#.#####", s.elements.sun_distance_au);
+  screen.write(" AU");
+  screen.move_to_column(25);
+  screen.write("DISTANCE");
+  screen.end_line();
+
+  screen.write(" SD   = ");
+  write_dm(screen, sun.sun_semidiameter_deg, 0, 2);
+  screen.move_to_column(23);
+  write_number_with_mask(screen, "#####.##", sun.sun_semidiameter_deg * 3600);
+  screen.write("\",  SEMI-DIAMETER");
+  screen.end_line();
+
+  screen.write(" HP   = ");
+  write_dm(screen, sun.sun_horizontal_parallax_deg, 0, 2);
+  screen.move_to_column(23);
+  write_number_with_mask(screen, "#####.##", sun.sun_horizontal_parallax_deg * 3600);
+  screen.write("\",  HORIZONTAL PARALLAX");
+  screen.end_line();
+}
+
+}  // namespace velmorand

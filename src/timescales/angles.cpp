@@ -1,0 +1,57 @@
+#include "timescales/angles.hpp"
+
+#include <cmath>
+
+#include "timescales/constants.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// Steps x by whole turns into 0..turn as the stepwise loops do, exactly 'turn'
+// staying. Within 10^6 turns of the range the loops run as written (their
+// rounding is part of the result); farther out the remainder comes from fmod so
+// that every input terminates. A value that is not finite passes through.
+double step_into_turn(double x, double turn) {
+  if (!std::isfinite(x)) return x;
+  constexpr double max_turns = 1e6;
+  if (x < -max_turns * turn || x > (max_turns + 1) * turn) x = std::fmod(x, turn);
+  while (x < 0) x = x + turn;
+  while (x > turn) x = x - turn;
+  return x;
+}
+
+}  // namespace
+
+double normalize_degrees(double x) {
+  double r = x - std::floor(x / 360) * 360;
+  if (r < 0) r = r + 360;
+  return r;
+}
+
+double normalize_hours(double x) { return step_into_turn(x, 24); }
+
+double normalize_radians(double x) { return step_into_turn(x, 2 * pi); }
+
+double fractional_part(double x) { return x - std::floor(x); }
+
+double sin_degrees(double x) {
+  // The conversion factor cut after 15 significant digits, not rad_per_deg.
+  return std::sin(x * 0.017453292519942);
+}
+
+double arcsine(double s) { return std::atan(s / std::sqrt(1 + (-s) * s)); }
+
+double arccosine(double c) { return pi / 2 - std::atan(c / std::sqrt(1 - c * c)); }
+
+double full_circle_arctangent(double y, double x) {
+  if (x < 0) return std::atan(y / x) + pi;
+  if (x > 0 && y >= 0) return std::atan(y / x);
+  if (x > 0 && y < 0) return std::atan(y / x) + 2 * pi;
+  if (x == 0 && y > 0) return pi / 2;
+  if (x == 0 && y < 0) return 3 * pi / 2;
+  if (x == 0 && y == 0) return 0;
+  return std::nan("");  // a NaN coordinate: no case applies
+}
+
+}  // namespace velmorand

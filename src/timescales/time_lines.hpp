@@ -1,0 +1,26 @@
+#pragma once
+// The date, clock and Julian-day lines that open screen 1, and the clock field
+// they share with the navigation screen.
+
+#include <string_view>
+
+#include "app/state.hpp"
+#include "console/screen.hpp"
+
+namespace velmorand {
+
+// The date line after `label`: year, month, day, the scale's name, weekday and
+// month name.
+void write_date_line(Screen& screen, std::string_view label, const Observation& obs);
+
+// Whole hours with "##:", whole minutes, ":", seconds with `decimals` decimals
+// (0 or 1); a second rounded up to 60 carries into the minutes and hours.
+void write_clock_field(Screen& screen, ClockTime time, int decimals);
+
+// The UT1 line with Delta T and the TDT line.
+void write_clock_lines(Screen& screen, const Observation& obs);
+
+// The Julian day of UT1 with its calendar, and the Julian ephemeris day.
+void write_julian_day_lines(Screen& screen, const TimeArguments& time);
+
+}  // namespace velmorand

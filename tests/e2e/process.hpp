@@ -1,0 +1,23 @@
+#pragma once
+// Runs the real program in pipe mode (test support).
+
+#include <string>
+
+namespace velmorand::test {
+
+struct ProcessResult {
+  bool exited = false;     // ended by exit (status valid)
+  int status = -1;         // exit status
+  bool signaled = false;   // ended by a signal
+  int signal = 0;
+  bool timed_out = false;  // killed after the time bound
+  std::string out;         // standard output
+  std::string err;         // standard error
+};
+
+// Runs the program with `input` as its whole standard input; standard output
+// and standard error are collected; killed after timeout_seconds.
+ProcessResult run_program_piped(const std::string& input, double timeout_seconds = 20,
+                                const std::string& program = VELMORAND_BINARY);
+
+}  // namespace velmorand::test

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the real program in a pseudo-terminal and types at it (test support).
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace velmorand::test {
+
+class PtySession {
+ public:
+  // Starts `command` under /bin/sh in a new pseudo-terminal; its standard input,
+  // output and error are the terminal.
+  explicit PtySession(const std::string& command);
+  ~PtySession();
+  PtySession(const PtySession&) = delete;
+  PtySession& operator=(const PtySession&) = delete;
+
+  // Types bytes at the terminal.
+  void type(const std::string& keys);
+  // Reads until the screen output so far contains `text` (true), or the time is up.
+  bool wait_for(const std::string& text, double seconds = 10);
+  // Reads until `text` has appeared `n` times in the output (true), or the time is up.
+  bool wait_for_count(const std::string& text, std::size_t n, double seconds = 10);
+  // Reads whatever arrives within `seconds`.
+  void drain(double seconds);
+  // Everything the terminal showed so far.
+  const std::string& screen() const { return screen_; }
+  // Waits for the shell to end; its exit status, or -1 when it did not end in time.
+  int wait_exit(double seconds = 10);
+  pid_t pid() const { return pid_; }
+
+ private:
+  void read_some(int timeout_ms);
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::string screen_;
+};
+
+// CPU time (user + system) used so far by process `pid`, in seconds.
+double cpu_seconds(pid_t pid);
+// The process id of the first child of `parent`, or -1.
+pid_t child_of(pid_t parent);
+
+}  // namespace velmorand::test

@@ -1,0 +1,135 @@
+// The program at a real (pseudo-)terminal: key waits, type-ahead, quitting,
+// Ctrl-C, the terminal's settings, and a wait that uses no CPU.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "e2e/pty_session.hpp"
+
+namespace velmorand::test {
+namespace {
+
+const std::vector<std::string> answers = {"2004", "9", "30", "12", "0",  "0",  "U", "64.57",
+                                          "40",   "0", "N",  "75", "0",  "W",  "-5", "N"};
+
+// The shell around the program prints the terminal's settings before and after
+// it and its exit status; it ignores SIGINT itself so that Ctrl-C reaches only
+// the program (which installs its own handler).
+std::string wrapped() {
+  return std::string("trap '' INT; stty -g; '") + VELMORAND_BINARY +
+         "'; echo \"status=$?\"; stty -g; sleep 0.2";
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+// Answers the dialog one field at a time: a key typed before its field starts
+// would be discarded as type-ahead.
+void answer_dialog(PtySession& s, std::size_t fields = answers.size()) {
+  const std::size_t before = count(s.screen(), "] ? ");
+  for (std::size_t i = 0; i < fields; ++i) {
+    ASSERT_TRUE(s.wait_for_count("] ? ", before + i + 1)) << s.screen();
+    s.type(answers[i] + "\r");
+  }
+}
+
+// The settings printed before the program and after it.
+std::pair<std::string, std::string> settings(const std::string& screen) {
+  auto line_at = [&](std::size_t pos) {
+    std::size_t end = screen.find_first_of("\r\n", pos);
+    return screen.substr(pos, end - pos);
+  };
+  std::size_t status = screen.find("status=");
+  std::size_t after = screen.find('\n', status);
+  return {line_at(0), line_at(after + 1)};
+}
+
+TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
+  PtySession s(wrapped());
+  answer_dialog(s);
+  ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
+  s.drain(0.5);  // past the short pause
+  s.type("x");
+  s.type("\x1b[A");  // an arrow key
+  s.type("n");       // N does not answer a continue wait
+  s.drain(0.4);
+  EXPECT_EQ(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
+  s.type("y");
+  ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE", 5)) << s.screen();
+  EXPECT_NE(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
+  s.drain(0.5);
+  s.type("Y");
+  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
+  s.type("q\x1b[B");
+  s.drain(0.3);
+  EXPECT_EQ(s.screen().find("status="), std::string::npos);
+  s.type("n");
+  ASSERT_TRUE(s.wait_for("status=0", 5)) << s.screen();
+  EXPECT_EQ(s.wait_exit(), 0);
+  auto [before, after] = settings(s.screen());
+  EXPECT_FALSE(before.empty());
+  EXPECT_EQ(before, after);
+}
+
+TEST(Terminal, KeysTypedWhileBusyDoNotAnswerTheWait) {
+  PtySession s(wrapped());
+  answer_dialog(s);
+  ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
+  s.type("y");  // within the short pause: discarded
+  s.drain(0.8);
+  EXPECT_EQ(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
+  s.type("y");
+  EXPECT_TRUE(s.wait_for("ALMANAC DATA FOR SUN", 5));
+  s.drain(0.5);
+  s.type("y");
+  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
+  s.type("N");
+  EXPECT_TRUE(s.wait_for("status=0", 5));
+}
+
+TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
+  {
+    PtySession s(wrapped());
+    answer_dialog(s);
+    ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
+    s.drain(0.5);
+    s.type("\x03");
+    ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
+    s.wait_exit();
+    auto [before, after] = settings(s.screen());
+    EXPECT_EQ(before, after);
+  }
+  {
+    PtySession s(wrapped());
+    answer_dialog(s, 3);
+    ASSERT_TRUE(s.wait_for_count("] ? ", 4));
+    s.type("12");  // half a reply
+    s.drain(0.2);
+    s.type("\x03");
+    ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
+    s.wait_exit();
+    auto [before, after] = settings(s.screen());
+    EXPECT_EQ(before, after);
+  }
+}
+
+TEST(Terminal, AWaitingProgramUsesNoCpu) {
+  PtySession s(std::string("exec '") + VELMORAND_BINARY + "'");
+  answer_dialog(s);
+  ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
+  s.drain(0.5);
+  const double start = cpu_seconds(s.pid());
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const double used = cpu_seconds(s.pid()) - start;
+  EXPECT_GE(start, 0);
+  EXPECT_LT(used, 0.05);
+}
+
+}  // namespace
+}  // namespace velmorand::test
