@@ -1,15 +1,20 @@
 # Set-up and everyday commands; CMake does the building.
-#   make run    configure, build and start the program
-#   make test   install what the build needs, build, run the whole suite
-BUILD     ?= build
-JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
+#   make run        configure, build and start the program
+#   make test       install what the build needs, build, run the whole suite
+#   make bench      the benchmarks against peer libraries and the arithmetic floor
+#   make install    install the program and its manual page under PREFIX
+#   make uninstall  remove what make install put there
+#   make package    a Debian package of the program
+BUILD      ?= build
+PREFIX     ?= /usr/local
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_OPTS ?=
 
 # Debian packages the build, the tests and the benchmarks need.
 DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev \
-                clang libclang-rt-14-dev strace time
+                clang libclang-rt-14-dev strace time mandoc dpkg-dev
 
-.PHONY: all run test deps configure build clean
+.PHONY: all run test deps configure build bench install uninstall package clean
 
 all: build
 
@@ -25,7 +30,8 @@ deps:
 	fi
 
 configure:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=ON $(CMAKE_OPTS) >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=ON \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_OPTS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -37,6 +43,23 @@ run:
 
 test: deps build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ -x tools/sanitize-test.sh ]; then tools/sanitize-test.sh; fi
+	@if [ -x tools/fuzz-run.sh ]; then tools/fuzz-run.sh 60; fi
+
+bench: deps
+	@bench/run.sh
+
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velmorand
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@if [ -f $(BUILD)/install_manifest.txt ]; then \
+	  xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt; rm -f $(BUILD)/install_manifest.txt; \
+	else echo "nothing installed from $(BUILD)"; fi
+
+package: deps build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-*
