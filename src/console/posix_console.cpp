@@ -78,6 +78,10 @@ extern "C" void on_continue_signal(int) {
 }
 
 void install(int sig, void (*handler)(int)) {
+  // A signal ignored by whoever started the program (nohup, a background job)
+  // stays ignored.
+  struct sigaction current {};
+  if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) return;
   struct sigaction action {};
   action.sa_handler = handler;
   action.sa_flags = SA_RESTART;

@@ -33,7 +33,8 @@ TEST(MaskedNumber, WorkedCases) {
       {"0#'", 5, "05'"},
       {"##", -12.4, "%-12"},              // the sign needs a position too
       {"#", 0.3, "0"},
-      {"#.#", -0.04, "-0.0"},             // a negative value rounding to zero keeps its sign
+      {"##.#", -0.04, "-0.0"},            // a negative value rounding to zero keeps its sign
+      {"#.#", -0.04, "%-0.0"},            // and its sign takes a position
       {"#.#", -0.0, "0.0"},               // a negative zero is not negative
       {"##.##", 0.125, " 0.13"},          // a half rounds away from zero
       {"##.##", -0.125, "-0.13"},

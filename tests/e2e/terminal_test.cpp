@@ -16,11 +16,10 @@ const std::vector<std::string> answers = {"2004", "9", "30", "12", "0",  "0",  "
                                           "40",   "0", "N",  "75", "0",  "W",  "-5", "N"};
 
 // The shell around the program prints the terminal's settings before and after
-// it and its exit status; it ignores SIGINT itself so that Ctrl-C reaches only
-// the program (which installs its own handler).
-std::string wrapped() {
-  return std::string("trap '' INT; stty -g; '") + VELMORAND_BINARY +
-         "'; echo \"status=$?\"; stty -g; sleep 0.2";
+// it and its exit status. Its own SIGINT trap keeps it alive after Ctrl-C; the
+// program, started from it, has SIGINT at its default.
+std::string wrapped(const std::string& program = std::string("'") + VELMORAND_BINARY + "'") {
+  return "trap : INT; stty -g; " + program + "; echo \"status=$?\"; stty -g; sleep 0.2";
 }
 
 std::size_t count(const std::string& text, const std::string& what) {
@@ -94,6 +93,17 @@ TEST(Terminal, KeysTypedWhileBusyDoNotAnswerTheWait) {
 }
 
 TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
+  {
+    // The control: a program that changes the settings and dies by Ctrl-C leaves
+    // them changed, so the shell around it restores nothing by itself.
+    PtySession s(wrapped("sh -c 'stty -echo -icanon; sleep 5'"));
+    s.drain(0.5);
+    s.type("\x03");
+    ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
+    s.wait_exit();
+    auto [before, after] = settings(s.screen());
+    EXPECT_NE(before, after);
+  }
   {
     PtySession s(wrapped());
     answer_dialog(s);

@@ -1,0 +1,50 @@
+#include "timescales/julian_day.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace velmorand {
+
+JulianDay julian_day(double year, double month, double day, double day_fraction) {
+  // January and February count as months 13 and 14 of the year before.
+  double y = year;
+  double m = month;
+  if (month <= 2) {
+    m = month + 12;
+    y = year - 1;
+  }
+  // The calendar comes from the date as given: Julian up to 1582 October 14
+  // (the ten dropped days included), Gregorian from 1582 October 15 on.
+  bool gregorian = !(year <= 1582);
+  if (year == 1582 && month == 10 && day >= 15) gregorian = true;
+  if (year == 1582 && month > 10) gregorian = true;
+
+  double b = 0;
+  if (gregorian) {
+    const double a = std::floor(y / 100);
+    b = 2 - a + std::floor(a / 4);
+  }
+  // Days of the years; for negative y the truncated form equals floor(365.25 y).
+  const double c = y < 0 ? std::trunc(365.25 * y - 0.75) : std::floor(365.25 * y);
+  // Days of the months; 30.6001 rather than 30.6 keeps whole results from
+  // rounding down.
+  const double d = std::floor(30.6001 * (m + 1));
+  const double jd = b + c + d + day + 1720994.5 + day_fraction;
+  return {jd, gregorian ? "GREGORIAN" : "JULIAN"};
+}
+
+double weekday_index(double jd) {
+  if (!std::isfinite(jd)) return std::numeric_limits<double>::quiet_NaN();
+  const double n = std::nearbyint(jd + 1.5);  // halves go to the even number
+  if (std::fabs(n) <= std::numeric_limits<std::int32_t>::max()) {
+    const std::int32_t whole = static_cast<std::int32_t>(n);
+    return static_cast<double>(((whole % 7) + 7) % 7);
+  }
+  // Beyond 32 bits: the floored remainder in double precision, exact for whole n.
+  double r = std::fmod(n, 7);
+  if (r < 0) r = r + 7;
+  return r;
+}
+
+}  // namespace velmorand

@@ -1,0 +1,63 @@
+#include "timescales/time_arguments.hpp"
+
+#include <cmath>
+
+#include "timescales/constants.hpp"
+#include "timescales/julian_day.hpp"
+
+namespace velmorand {
+
+HmsSum add_seconds_to_hms(ClockTime time, double delta_seconds) {
+  double seconds = time.second + delta_seconds;
+  double c = std::floor(seconds / 60);  // whole minutes out of the seconds
+  seconds = seconds - 60 * c;
+  double minutes = time.minute + c;
+  c = std::floor(minutes / 60);  // whole hours out of the minutes
+  minutes = minutes - 60 * c;
+  double hours = time.hour + c;
+  const double day_carry = std::floor(hours / 24);
+  hours = hours - 24 * day_carry;
+  return {{hours, minutes, seconds}, day_carry};
+}
+
+ConvertedClocks convert_clocks(std::string_view time_scale, double delta_t_seconds, ClockTime ut1,
+                               ClockTime tdt) {
+  ConvertedClocks out{ut1, tdt, 0};
+  if (time_scale == "T") {  // UT1 = TDT - Delta T
+    HmsSum sum = add_seconds_to_hms(ut1, -delta_t_seconds);
+    out.ut1 = sum.time;
+    out.clock_day_carry = sum.day_carry;
+  }
+  if (time_scale == "U") {  // TDT = UT1 + Delta T
+    HmsSum sum = add_seconds_to_hms(tdt, +delta_t_seconds);
+    out.tdt = sum.time;
+    out.clock_day_carry = sum.day_carry;
+  }
+  return out;
+}
+
+TimeArguments compute_time_arguments(double year, double month, double day,
+                                     std::string_view time_scale, ClockTime ut1, ClockTime tdt,
+                                     double clock_day_carry) {
+  TimeArguments t;
+  t.ut1_day_fraction = (ut1.minute / 60 + ut1.hour + ut1.second / 3600) / 24;
+  // The day carry of the conversion enters only the converted scale's Julian day.
+  const double ut1_fraction =
+      time_scale == "T" ? t.ut1_day_fraction + clock_day_carry : t.ut1_day_fraction;
+  const JulianDay ut1_day = julian_day(year, month, day, ut1_fraction);
+  t.jd_ut1 = ut1_day.jd;
+  t.calendar_name = ut1_day.calendar_name;
+
+  t.tdt_day_fraction = (tdt.minute / 60 + tdt.hour + tdt.second / 3600) / 24;
+  const double tdt_fraction =
+      time_scale == "U" ? t.tdt_day_fraction + clock_day_carry : t.tdt_day_fraction;
+  t.jde = julian_day(year, month, day, tdt_fraction).jd;
+
+  t.days_ut1 = t.jd_ut1 - j2000_jd;
+  t.centuries_ut1 = t.days_ut1 / days_per_julian_century;
+  t.days_tdt = t.jde - j2000_jd;
+  t.centuries_tdt = t.days_tdt / days_per_julian_century;
+  return t;
+}
+
+}  // namespace velmorand

@@ -1,0 +1,47 @@
+// Test support; compiled into the test binary.
+#include "support/observation_fixture.hpp"
+
+#include "app/dialog.hpp"
+#include "app/pass.hpp"
+#include "console/scripted_console.hpp"
+
+namespace velmorand::test {
+
+std::string Answers::script() const {
+  std::string s;
+  for (const std::string* a : {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t,
+                               &lat_deg, &lat_min, &lat_sign, &lon_deg, &lon_min, &lon_sign, &zone,
+                               &dst})
+    s += *a + "\n";
+  return s;
+}
+
+AlmanacState computed_state(const std::vector<Answers>& passes) {
+  AlmanacState state = initial_state({2026, 12, 22});
+  for (const Answers& a : passes) {
+    ScriptedConsole console(a.script());
+    run_observation_dialog(console, state.observation, state.dialog);
+    compute_pass(state);
+  }
+  return state;
+}
+
+std::string screen_text(const AlmanacState& state, int n) {
+  Screen screen;
+  if (n == 1) write_screen1(screen, state);
+  if (n == 2) write_screen2(screen, state);
+  if (n == 3) write_screen3(screen, state);
+  std::string text = screen.take();
+  return text.substr(1);  // the form feed of the clear
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+}  // namespace velmorand::test
