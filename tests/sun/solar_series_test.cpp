@@ -1,0 +1,157 @@
+#include "sun/solar_series.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace velmorand {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+// The epoch 1900 January 0.5: N = 0, T = 0.
+TEST(SolarSeries, AtTheEpoch1900) {
+  const SolarSeriesTerms s = solar_series_terms(2415020.0);
+  EXPECT_EQ(s.n_days, 0);
+  EXPECT_EQ(s.t_centuries, 0);
+  EXPECT_DOUBLE_EQ(s.mean_anomaly_deg, 358.475844);
+  EXPECT_DOUBLE_EQ(s.node_deg, 259.183275);
+  EXPECT_NEAR(s.result.true_longitude_deg, 279.6446154, 5e-8);
+  EXPECT_NEAR(s.result.apparent_longitude_deg, 279.6436138, 5e-8);
+  EXPECT_NEAR(s.result.obliquity_deg, 23.4518144, 5e-8);
+}
+
+// J2000.0: T = 1.
+TEST(SolarSeries, AtJ2000) {
+  const SolarSeries s = solar_position_series(2451545.0);
+  EXPECT_NEAR(s.true_longitude_deg, 280.3776442, 5e-8);
+  EXPECT_NEAR(s.apparent_longitude_deg, 280.3680380, 5e-8);
+  EXPECT_NEAR(s.obliquity_deg, 23.4378142, 5e-8);
+}
+
+// JDE 2448908.5 with the six group contributions.
+TEST(SolarSeries, At2448908_5WithGroups) {
+  const SolarSeriesTerms s = solar_series_terms(2448908.5);
+  EXPECT_NEAR(s.result.true_longitude_deg, 199.9072057, 5e-8);
+  EXPECT_NEAR(s.result.apparent_longitude_deg, 199.9062683, 5e-8);
+  EXPECT_NEAR(s.result.obliquity_deg, 23.4399827, 5e-8);
+  EXPECT_NEAR(s.venus_arcsec, -7.548, 5e-4);
+  EXPECT_NEAR(s.mars_arcsec, 2.729, 5e-4);
+  EXPECT_NEAR(s.jupiter_arcsec, 4.888, 5e-4);
+  EXPECT_NEAR(s.saturn_arcsec, -0.073, 5e-4);
+  EXPECT_NEAR(s.moon_arcsec, -1.553, 5e-4);
+  EXPECT_NEAR(s.long_period_arcsec, -6.384, 5e-4);
+  // Om below 0 here: it is not reduced again.
+  EXPECT_LT(s.node_deg, 0);
+  EXPECT_GT(s.node_deg, -100.82);
+}
+
+// The intermediate values fit together as the steps say.
+TEST(SolarSeries, StepsFitTogether) {
+  for (double jde : {2415020.0, 2433282.5, 2448908.5, 2451545.0, 2469807.25}) {
+    const SolarSeriesTerms s = solar_series_terms(jde);
+    EXPECT_EQ(s.n_days, jde - 2415020);
+    EXPECT_EQ(s.t_centuries, s.n_days / 36525);
+    for (double a : {s.mean_anomaly_deg, s.venus_deg, s.mars_deg, s.jupiter_deg, s.saturn_deg,
+                     s.moon_elongation_deg, s.moon_anomaly_deg}) {
+      EXPECT_GE(a, 0);
+      EXPECT_LT(a, 360);
+    }
+    EXPECT_GE(s.mean_longitude_arcsec, 0);
+    EXPECT_LT(s.mean_longitude_arcsec, 1296000);
+    double l = s.mean_longitude_arcsec + s.equation_of_centre_arcsec;
+    l = l + s.venus_arcsec;
+    l = l + s.mars_arcsec;
+    l = l + s.jupiter_arcsec;
+    l = l + s.saturn_arcsec;
+    l = l + s.moon_arcsec;
+    l = l + s.long_period_arcsec;
+    l = bring_series_longitude_into_range(l) + 0.5;
+    EXPECT_EQ(s.result.true_longitude_deg, l / 3600);
+    EXPECT_EQ(s.result.apparent_longitude_deg,
+              (l - 20.5 - 17.2 * std::sin(s.node_deg * (4 * std::atan(1.0) / 180))) / 3600);
+    EXPECT_EQ(solar_position_series(jde).true_longitude_deg, s.result.true_longitude_deg);
+    EXPECT_EQ(solar_position_series(jde).apparent_longitude_deg, s.result.apparent_longitude_deg);
+    EXPECT_EQ(solar_position_series(jde).obliquity_deg, s.result.obliquity_deg);
+  }
+}
+
+// Step 7: 2592000 added, 1296000 taken off while L is greater, so that exactly
+// 360 degrees stays and the true longitude can be 360.000139.
+TEST(SolarSeries, StepSevenRange) {
+  EXPECT_EQ(bring_series_longitude_into_range(0), 1296000);
+  EXPECT_EQ(bring_series_longitude_into_range(1296000), 1296000);
+  EXPECT_EQ(bring_series_longitude_into_range(-1296000), 1296000);
+  EXPECT_EQ(bring_series_longitude_into_range(1296001), 1);
+  EXPECT_EQ(bring_series_longitude_into_range(-1), 1295999);
+  EXPECT_EQ(bring_series_longitude_into_range(719712.25), 719712.25);
+  EXPECT_NEAR((bring_series_longitude_into_range(0) + 0.5) / 3600, 360.000139, 5e-7);
+  EXPECT_LE((bring_series_longitude_into_range(0) + 0.5) / 3600, 360.000139);
+}
+
+// Beyond 10^6 turns: fmod, a remainder of 0 counting as 1296000; a value not
+// above 1296000 after the addition left as it is; non-finite passing through.
+TEST(SolarSeries, StepSevenFarOutside) {
+  EXPECT_EQ(bring_series_longitude_into_range(1296000.0 * 1e7), 1296000);
+  EXPECT_EQ(bring_series_longitude_into_range(1296000.0 * 1e7 + 1024), 1024);
+  EXPECT_EQ(bring_series_longitude_into_range(1e300),
+            std::fmod(1e300, 1296000.0) == 0 ? 1296000 : std::fmod(1e300, 1296000.0));
+  const double big = bring_series_longitude_into_range(3.5e19);
+  EXPECT_GT(big, 0);
+  EXPECT_LE(big, 1296000);
+  // Just inside the stepping range: the loop as written.
+  EXPECT_EQ(bring_series_longitude_into_range(1296000.0 * 1e6 - 2592000 + 5), 5);
+  // Below the range after the addition: left as it is.
+  EXPECT_EQ(bring_series_longitude_into_range(-2592000), 0);
+  EXPECT_EQ(bring_series_longitude_into_range(-1e20), -1e20 + 2592000);
+  EXPECT_EQ(bring_series_longitude_into_range(inf), inf);
+  EXPECT_EQ(bring_series_longitude_into_range(-inf), -inf);
+  EXPECT_TRUE(std::isnan(bring_series_longitude_into_range(std::nan(""))));
+}
+
+// Absurd instants finish (the equation of centre grows with T^2, so L lands far
+// outside one turn); a non-finite jde gives non-finite results.
+TEST(SolarSeries, HugeAndNonFiniteInstantsTerminate) {
+  for (double jde : {1e12, -1e12, 1e15, -1e15, 1e20, -1e20, 1e300, -1e300}) {
+    const SolarSeriesTerms s = solar_series_terms(jde);
+    if (std::isfinite(s.result.true_longitude_deg) && s.result.true_longitude_deg > 0) {
+      EXPECT_LE(s.result.true_longitude_deg, 360.000139) << jde;
+    }
+  }
+  for (double jde : {inf, -inf, std::nan("")}) {
+    const SolarSeries s = solar_position_series(jde);
+    EXPECT_FALSE(std::isfinite(s.true_longitude_deg)) << jde;
+    EXPECT_FALSE(std::isfinite(s.apparent_longitude_deg)) << jde;
+  }
+}
+
+// Over two centuries: 0.000138 < true longitude <= 360.000139, and the apparent
+// longitude no lower than about -0.0104 degrees.
+TEST(SolarSeries, LongitudeRangeOverTwoCenturies) {
+  for (double jde = 2415020.5; jde < 2488069.5; jde += 0.73) {
+    const SolarSeries s = solar_position_series(jde);
+    ASSERT_GT(s.true_longitude_deg, 0.000138) << jde;
+    ASSERT_LE(s.true_longitude_deg, 360.000139) << jde;
+    ASSERT_GT(s.apparent_longitude_deg, -0.0105) << jde;
+    ASSERT_NEAR(s.obliquity_deg, 23.44, 0.02) << jde;
+  }
+}
+
+// Just after the vernal equinox of 2000 the apparent longitude is slightly
+// negative; it is not reduced.
+TEST(SolarSeries, ApparentLongitudeNegativeAfterEquinox) {
+  bool seen = false;
+  for (double jde = 2451623.5; jde < 2451624.5; jde += 0.0005) {
+    const SolarSeries s = solar_position_series(jde);
+    if (s.true_longitude_deg < 0.005) {
+      EXPECT_LT(s.apparent_longitude_deg, 0) << jde;
+      EXPECT_GT(s.apparent_longitude_deg, -0.0104) << jde;
+      seen = true;
+    }
+  }
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace velmorand
