@@ -9,7 +9,7 @@ namespace velmorand {
 
 namespace {
 
-// The built-in data of the series as Part 3.1 gives it: first the 63 rows A, A1,
+// The built-in data of the series: first the 63 rows A, A1,
 // B, B1 (A and B in 0.0001", A1 and B1 in 0.00001" per Julian century), then the
 // 63 rows of multipliers D, M, M', F, Om, each in the order of k.
 struct NutationData {
@@ -17,6 +17,7 @@ struct NutationData {
   std::array<std::array<double, 5>, nutation_row_count> multiplier_rows;
 };
 
+// clang-format off
 constexpr NutationData nutation_data = {{{
     // A, A1, B, B1
     {-171996, -1742, 92025, 89},  // 0
@@ -148,6 +149,7 @@ constexpr NutationData nutation_data = {{{
     {0, 0, 3, 2, 2},  // 61
     {2, -1, 0, 2, 2},  // 62
 }}};
+// clang-format on
 
 template <std::size_t Columns>
 constexpr std::array<std::array<double, Columns>, nutation_row_count + 1> fill_table(
@@ -158,8 +160,8 @@ constexpr std::array<std::array<double, Columns>, nutation_row_count + 1> fill_t
 }
 
 // Laskar's polynomial: coefficients in seconds of arc of U^1 .. U^10, U = T / 100.
-constexpr std::array<double, 10> obliquity_polynomial = {
-    -4680.93, -1.55, 1999.25, -51.38, -249.67, -39.05, 7.12, 27.87, 5.79, 2.45};
+constexpr std::array<double, 10> obliquity_polynomial = {-4680.93, -1.55, 1999.25, -51.38, -249.67,
+                                                         -39.05,   7.12,  27.87,   5.79,   2.45};
 
 // 84381.4448 seconds of arc.
 constexpr double obliquity_constant_deg = 23.43929022101508;
@@ -190,11 +192,11 @@ Nutation compute_nutation(double centuries_tdt) {
   const double t2 = t * t;
   const double t3 = t * t * t;
   const std::array<double, 5> degrees = {
-      297.85036 + 445267.11148 * t - 0.0019141667 * t2 + t3 / 189473.684,    // D
-      357.52772 + 35999.05034 * t - 0.00016027778 * t2 - t3 / 300000,        // M
-      134.96298 + 477198.867398 * t + 0.0086972222 * t2 + t3 / 56250,        // M'
-      93.27191027 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327272.727,    // F
-      125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000,         // Om
+      297.85036 + 445267.11148 * t - 0.0019141667 * t2 + t3 / 189473.684,  // D
+      357.52772 + 35999.05034 * t - 0.00016027778 * t2 - t3 / 300000,      // M
+      134.96298 + 477198.867398 * t + 0.0086972222 * t2 + t3 / 56250,      // M'
+      93.27191027 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327272.727,  // F
+      125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000,       // Om
   };
   for (int j = 0; j < 5; ++j) {
     out.fundamental_arguments[j] = normalize_degrees(degrees[j]) / deg_per_rad;

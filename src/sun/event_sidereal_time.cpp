@@ -17,11 +17,11 @@ EventSiderealTime event_sidereal_time_terms(double jd_ut1, double jde) {
   const double t2 = t * t;
   const double t3 = t * t * t;
 
-  // 3. Mean sidereal time (this Part adds the constant first).
+  // 3. Mean sidereal time (the constant added first).
   out.gmst_deg = normalize_degrees(280.46061837 + 360.98564736629 * du + 0.000388 * (tu * tu));
   // 4. Longitude of the Moon's ascending node.
   out.node_deg = normalize_degrees(125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000);
-  // 5. Mean longitude of the Sun; the cubic term is T^3 / 49931 as the Part says.
+  // 5. Mean longitude of the Sun; the cubic term is T^3 / 49931.
   out.sun_mean_longitude_deg =
       normalize_degrees(280.4664567 + 36000.76983 * t + 0.0003032028 * t2 + t3 / 49931);
   // 6. Mean longitude of the Moon.

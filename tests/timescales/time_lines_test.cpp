@@ -18,14 +18,13 @@ std::vector<std::string> time_block(const Answers& a) {
 TEST(TimeLines, WorkedInstantOnUt1) {
   // 2004 September 30, 12:00:00 UT1, Delta T 64.57 s: THURSDAY, TDT 12:01:04.6,
   // JD 2453279.000000 GREGORIAN, JDE 2453279.000747.
-  EXPECT_EQ(time_block(Answers{}),
-            (std::vector<std::string>{
-                " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER",
-                " TIME: 12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS",
-                " TIME: 12:01:04.6  H:M:S  TDT",
-                " JD   =  2453279.000000 JULIAN DAYS, UT1, GREGORIAN",
-                " JD E =  2453279.000747 JULIAN DAYS, TDT, EPHEMERIS",
-            }));
+  EXPECT_EQ(time_block(Answers{}), (std::vector<std::string>{
+                                       " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER",
+                                       " TIME: 12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS",
+                                       " TIME: 12:01:04.6  H:M:S  TDT",
+                                       " JD   =  2453279.000000 JULIAN DAYS, UT1, GREGORIAN",
+                                       " JD E =  2453279.000747 JULIAN DAYS, TDT, EPHEMERIS",
+                                   }));
 }
 
 TEST(TimeLines, SameInstantTypedOnTdt) {

@@ -1,0 +1,102 @@
+// Greenwich mean and apparent and local apparent sidereal time.
+#include "earth/sidereal_time.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "earth/nutation.hpp"
+#include "timescales/time_arguments.hpp"
+
+namespace velmorand {
+namespace {
+
+// Hours, minutes and seconds of time as degrees.
+double hms_deg(double h, double m, double s) {
+  return (h + m / 60 + s / 3600) * 15;
+}
+
+// Half a thousandth of a second of time, in degrees.
+constexpr double half_ms_deg = 0.0005 / 240;
+
+SiderealTime at(double jd_ut1, double jde, double longitude_deg) {
+  const double days_ut1 = jd_ut1 - 2451545.0;
+  const Nutation n = compute_nutation((jde - 2451545.0) / 36525);
+  return compute_sidereal_time(days_ut1, days_ut1 / 36525, n.nutation_longitude_arcsec,
+                               n.true_obliquity_deg, longitude_deg);
+}
+
+TEST(SiderealTime, AtJ2000) {
+  const SiderealTime s = at(2451545.0, 2451545.0, 0);
+  EXPECT_EQ(s.gmst_deg, 280.46061837);
+  EXPECT_EQ(s.gmst_hours, 280.46061837 / 15);
+  EXPECT_NEAR(s.gmst_deg, hms_deg(18, 41, 50.548), half_ms_deg);
+  EXPECT_NEAR(s.equation_of_equinoxes_sec, -0.851627, 5e-7);
+  EXPECT_NEAR(s.equation_of_equinoxes_deg * 240, s.equation_of_equinoxes_sec, 1e-12);
+  EXPECT_NEAR(s.gast_deg, 280.457069926, 5e-10);
+  EXPECT_NEAR(s.gast_deg, hms_deg(18, 41, 49.697), half_ms_deg);
+  EXPECT_EQ(s.last_deg, s.gast_deg);
+}
+
+TEST(SiderealTime, At1987April10) {
+  const SiderealTime s = at(2446895.5, 2446895.5, 0);
+  EXPECT_NEAR(s.gmst_deg, 197.693195092, 5e-10);
+  EXPECT_NEAR(s.gmst_deg, hms_deg(13, 10, 46.367), half_ms_deg);
+  EXPECT_NEAR(s.equation_of_equinoxes_sec, -0.231683, 5e-7);
+  EXPECT_NEAR(s.gast_deg, hms_deg(13, 10, 46.135), half_ms_deg);
+}
+
+TEST(SiderealTime, At1987April10_19h21mAt75West) {
+  const SiderealTime s = at(2446896.30625, 2446896.30625, -75);
+  EXPECT_NEAR(s.gmst_deg, hms_deg(8, 34, 57.090), half_ms_deg);
+  EXPECT_NEAR(s.last_deg, 53.736887678, 5e-10);
+  EXPECT_NEAR(s.last_deg, hms_deg(3, 34, 56.853), half_ms_deg);
+}
+
+TEST(SiderealTime, At2004September30WithDeltaT) {
+  const ConvertedClocks c = convert_clocks("U", 64.57, {12, 0, 0}, {12, 0, 0});
+  const TimeArguments t = compute_time_arguments(2004, 9, 30, "U", c.ut1, c.tdt, c.clock_day_carry);
+  EXPECT_EQ(t.jd_ut1, 2453279.0);
+  const Nutation n = compute_nutation(t.centuries_tdt);
+  const SiderealTime s = compute_sidereal_time(
+      t.days_ut1, t.centuries_ut1, n.nutation_longitude_arcsec, n.true_obliquity_deg, 0);
+  EXPECT_NEAR(s.gmst_deg, hms_deg(12, 38, 17.557), half_ms_deg);
+  EXPECT_NEAR(s.gast_deg, hms_deg(12, 38, 16.951), half_ms_deg);
+  EXPECT_NEAR(s.equation_of_equinoxes_sec, -0.60523, 5e-6);
+}
+
+TEST(SiderealTime, LocalTimeBroughtIntoOneTurn) {
+  // GAST 280.457 plus 100 degrees east is above 360.
+  const SiderealTime east = at(2451545.0, 2451545.0, 100);
+  EXPECT_NEAR(east.last_deg, east.gast_deg + 100 - 360, 1e-9);
+  // GAST 197.69 plus 200 degrees west is below 0.
+  const SiderealTime west = at(2446895.5, 2446895.5, -200);
+  EXPECT_NEAR(west.last_deg, west.gast_deg - 200 + 360, 1e-9);
+  for (double lon = -180; lon <= 180; lon += 7.5) {
+    const SiderealTime s = at(2453279.0, 2453279.0, lon);
+    EXPECT_GE(s.last_deg, 0);
+    EXPECT_LT(s.last_deg, 360);
+  }
+}
+
+TEST(SiderealTime, ApparentTimeBroughtIntoOneTurn) {
+  // GMST 0.0001 degrees with a negative equation of the equinoxes of about
+  // -0.0036 degrees: GAST is just below 360.
+  const SiderealTime t =
+      compute_sidereal_time((360.0001 - 280.46061837) / 360.98564736629, 0, -13.9, 23.44, 0);
+  EXPECT_NEAR(t.gmst_deg, 0.0001, 1e-9);
+  EXPECT_LT(t.equation_of_equinoxes_deg, 0);
+  EXPECT_GT(t.gast_deg, 359.99);
+  EXPECT_LT(t.gast_deg, 360);
+}
+
+TEST(SiderealTime, NoCubicTerm) {
+  // Ten centuries out, the quadratic term alone: 0.000388 x 100 degrees.
+  const double days = 365250;
+  const SiderealTime s = compute_sidereal_time(days, 10, 0, 23.44, 0);
+  double expected = std::fmod(360.98564736629 * days + 280.46061837 + 0.0388, 360);
+  EXPECT_NEAR(s.gmst_deg, expected, 1e-7);
+}
+
+}  // namespace
+}  // namespace velmorand

@@ -1,0 +1,134 @@
+// The Julian day of a calendar date and the day of the week.
+#include "timescales/julian_day.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace velmorand {
+namespace {
+
+struct JdCase {
+  double year, month, day, fraction;
+  double jd;
+  const char* calendar;
+};
+
+TEST(JulianDay, PartCases) {
+  const JdCase cases[] = {
+      {2000, 1, 1, 0.5, 2451545.0, "GREGORIAN"},
+      {1957, 10, 4.81, 0, 2436116.31, "GREGORIAN"},
+      {1987, 1, 27.0, 0, 2446822.5, "GREGORIAN"},
+      {1900, 1, 1.0, 0, 2415020.5, "GREGORIAN"},
+      {1600, 12, 31.0, 0, 2305812.5, "GREGORIAN"},
+      {1582, 10, 4.0, 0, 2299159.5, "JULIAN"},
+      {1582, 10, 15.0, 0, 2299160.5, "GREGORIAN"},
+      {1582, 10, 10.0, 0, 2299165.5, "JULIAN"},  // a dropped day, computed as Julian
+      {333, 1, 27.5, 0, 1842713.0, "JULIAN"},
+      {837, 4, 10.3, 0, 2026871.8, "JULIAN"},
+      {2000, 3, 0, 0, 2451603.5, "GREGORIAN"},  // day 0: the last day of February
+      {2000, 2, 29, 0, 2451603.5, "GREGORIAN"},
+      {-4712, 1, 1.5, 0, 0.0, "JULIAN"},
+      {-4712, 3, 1.0, 0, 59.5, "JULIAN"},
+      {-1000, 7, 12.5, 0, 1356001.0, "JULIAN"},
+      {-123, 12, 31.0, 0, 1676496.5, "JULIAN"},
+      {-122, 1, 1.0, 0, 1676497.5, "JULIAN"},
+  };
+  for (const JdCase& c : cases) {
+    const JulianDay r = julian_day(c.year, c.month, c.day, c.fraction);
+    // Decimal days like 4.81 carry their binary rounding into the sum.
+    EXPECT_NEAR(r.jd, c.jd, 1e-9) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(r.calendar_name, c.calendar) << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
+TEST(JulianDay, WholeAndHalfDaysAreExact) {
+  EXPECT_EQ(julian_day(2000, 1, 1, 0.5).jd, 2451545.0);
+  EXPECT_EQ(julian_day(1582, 10, 15, 0).jd, 2299160.5);
+  EXPECT_EQ(julian_day(-4712, 1, 1.5, 0).jd, 0.0);
+  EXPECT_EQ(julian_day(-122, 1, 1, 0).jd, 1676497.5);
+}
+
+TEST(JulianDay, CalendarChosenFromTheUnadjustedDate) {
+  EXPECT_EQ(julian_day(1582, 11, 1, 0).calendar_name, "GREGORIAN");
+  EXPECT_EQ(julian_day(1582, 12, 1, 0).calendar_name, "GREGORIAN");
+  EXPECT_EQ(julian_day(1582, 2, 1, 0).calendar_name, "JULIAN");
+  EXPECT_EQ(julian_day(1582, 10, 14, 0).calendar_name, "JULIAN");
+  EXPECT_EQ(julian_day(1582, 10, 14.9, 0).calendar_name, "JULIAN");
+  // 1583 January: y = 1582 after the month shift, but the date is Gregorian.
+  EXPECT_EQ(julian_day(1583, 1, 1, 0).calendar_name, "GREGORIAN");
+  EXPECT_EQ(julian_day(1583, 1, 1, 0).jd, 2299238.5);
+  // The day after 1582 October 4 (Julian) is October 15 (Gregorian).
+  EXPECT_EQ(julian_day(1582, 10, 15, 0).jd - julian_day(1582, 10, 4, 0).jd, 1);
+}
+
+TEST(JulianDay, DayFractionAddedLastAndUnchanged) {
+  const double base = julian_day(2004, 9, 30, 0).jd;
+  EXPECT_EQ(base, 2453278.5);
+  EXPECT_EQ(julian_day(2004, 9, 30, 0.5).jd, 2453279.0);
+  EXPECT_EQ(julian_day(2004, 9, 30, -1).jd, base - 1);  // a negative carry
+  EXPECT_EQ(julian_day(2004, 9, 30, 1.25).jd, base + 1.25);
+}
+
+TEST(JulianDay, NegativeYearUsesTruncatedForm) {
+  // y < 0: C = trunc(365.25 y - 0.75), equal to floor(365.25 y). -1 March 1:
+  // y = -1, C = trunc(-366) = -366.
+  EXPECT_EQ(julian_day(-1, 3, 1, 0).jd, 0 + -366 + std::floor(30.6001 * 4) + 1 + 1720994.5);
+  // Year 0 January: y = -1 after the shift.
+  EXPECT_EQ(julian_day(0, 1, 1, 0).jd, julian_day(-1, 12, 31, 0).jd + 1);
+}
+
+TEST(Weekday, PartCases) {
+  EXPECT_EQ(weekday_index(2451544.5), 6);  // 2000 January 1, Saturday
+  EXPECT_EQ(weekday_index(2299160.5), 5);  // 1582 October 15, Friday
+  EXPECT_EQ(weekday_index(-0.5), 1);       // -4712 January 1, Monday
+  EXPECT_EQ(weekday_index(-2.5), 6);       // two days earlier, Saturday
+  EXPECT_EQ(weekday_index(2453278.5), 4);  // 2004 September 30, Thursday
+}
+
+TEST(Weekday, HalvesRoundToEven) {
+  // jd + 1.5 = 1.5 rounds to 2 and 2.5 rounds to 2.
+  EXPECT_EQ(weekday_index(0.0), 2);
+  EXPECT_EQ(weekday_index(1.0), 2);
+  EXPECT_EQ(weekday_index(2.0), 4);  // 3.5 rounds to 4
+}
+
+TEST(Weekday, ConsecutiveDaysAroundZero) {
+  for (int i = -30; i < 30; ++i) {
+    const double jd = -0.5 + i;
+    EXPECT_EQ(weekday_index(jd), static_cast<double>(((1 + i) % 7 + 7) % 7)) << jd;
+  }
+}
+
+// Beyond 32 bits the floored remainder is taken in double precision.
+TEST(Weekday, BeyondThirtyTwoBits) {
+  // n = jd + 1.5 = 2147483647 = 2^31 - 1 (= 7 x 306783378 + 1) is the last int32.
+  EXPECT_EQ(weekday_index(2147483645.5), 1);
+  EXPECT_EQ(weekday_index(2147483646.5), 2);  // n = 2^31, the double path
+  EXPECT_EQ(weekday_index(2147483647.5), 3);
+  EXPECT_EQ(weekday_index(-2147483648.5), 6);  // n = -(2^31 - 1), still int32
+  EXPECT_EQ(weekday_index(-2147483649.5), 5);  // n = -2^31, the double path
+  EXPECT_EQ(weekday_index(-2147483650.5), 4);
+  // 10^10 = 7 x 1428571428 + 4.
+  EXPECT_EQ(weekday_index(1e10 + 0.5), 6);   // n = 10^10 + 2
+  EXPECT_EQ(weekday_index(-1e10 - 0.5), 4);  // n = -10^10 + 1, floored remainder
+  for (double jd : {1e15, -1e15, 1e300, -1e300, std::numeric_limits<double>::max(),
+                    -std::numeric_limits<double>::max()}) {
+    const double w = weekday_index(jd);
+    EXPECT_GE(w, 0) << jd;
+    EXPECT_LE(w, 6) << jd;
+    EXPECT_EQ(w, std::floor(w)) << jd;
+  }
+  // 2^60 = 8^20, which leaves 1 when divided by 7; jd + 1.5 rounds back to 2^60.
+  EXPECT_EQ(weekday_index(std::ldexp(1.0, 60)), 1);
+}
+
+TEST(Weekday, NonFiniteIsNaN) {
+  EXPECT_TRUE(std::isnan(weekday_index(std::numeric_limits<double>::quiet_NaN())));
+  EXPECT_TRUE(std::isnan(weekday_index(std::numeric_limits<double>::infinity())));
+  EXPECT_TRUE(std::isnan(weekday_index(-std::numeric_limits<double>::infinity())));
+}
+
+}  // namespace
+}  // namespace velmorand
