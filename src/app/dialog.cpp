@@ -15,7 +15,9 @@ void fold(std::string& answer, const char* lower, const char* upper) {
   if (answer == lower) answer = upper;
 }
 
-bool has_fraction(double x) { return x - std::trunc(x) != 0; }
+bool has_fraction(double x) {
+  return x - std::trunc(x) != 0;
+}
 
 void group_header(Console& console, std::string_view header) {
   Screen& s = console.screen();
@@ -68,7 +70,9 @@ bool time_passes(double hour, double minute, double second) {
   return true;
 }
 
-double zone_default(double longitude_deg) { return std::floor(longitude_deg / 15 + 0.5); }
+double zone_default(double longitude_deg) {
+  return std::floor(longitude_deg / 15 + 0.5);
+}
 
 void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory) {
   do {

@@ -9,7 +9,7 @@ namespace velmorand {
 
 // Index 1..12; index 0 stays empty.
 inline constexpr std::array<std::string_view, 13> month_names = {
-    "",     "JANUARY", "FEBRUARY", "MARCH",   "APRIL",    "MAY",     "JUNE",
+    "",     "JANUARY", "FEBRUARY",  "MARCH",   "APRIL",    "MAY",     "JUNE",
     "JULY", "AUGUST",  "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
 // Index 0 (Sunday) .. 6 (Saturday); 7..10 stay empty.

@@ -33,9 +33,9 @@ void compute_observation(AlmanacState& s) {
   const Observation& o = s.observation;
   const TimeArguments& t = s.time;
   s.nutation = compute_nutation(t.centuries_tdt);
-  s.sidereal = compute_sidereal_time(t.days_ut1, t.centuries_ut1,
-                                     s.nutation.nutation_longitude_arcsec,
-                                     s.nutation.true_obliquity_deg, o.longitude_deg);
+  s.sidereal =
+      compute_sidereal_time(t.days_ut1, t.centuries_ut1, s.nutation.nutation_longitude_arcsec,
+                            s.nutation.true_obliquity_deg, o.longitude_deg);
   s.elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
   s.series = solar_position_series(t.jde);
   s.sun = compute_sun_place(s.series.true_longitude_deg, s.elements.sun_distance_au,
@@ -62,8 +62,7 @@ void compute_meridian_block(AlmanacState& s) {
   s.true_azimuth_deg = s.events.passage.true_azimuth_deg;
 }
 
-void compute_event_block(AlmanacState& s,
-                         const std::function<void(const EventResult&)>& on_event) {
+void compute_event_block(AlmanacState& s, const std::function<void(const EventResult&)>& on_event) {
   const Observation& o = s.observation;
   s.events.search = run_event_search(event_date(o), o.latitude_deg, s.events.time_offset_hours,
                                      s.event_table, s.events.previous_event_time_hours,
@@ -96,7 +95,8 @@ void write_screen3(Screen& screen, const AlmanacState& s) {
   write_events_header(screen, s);
   write_passage_lines(screen, s);
   const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
-  for (const EventResult& e : s.events.search.events) write_event_line(screen, e, s.event_table, place);
+  for (const EventResult& e : s.events.search.events)
+    write_event_line(screen, e, s.event_table, place);
   write_events_closing(screen, s);
 }
 
@@ -129,9 +129,8 @@ bool run_pass(Console& console, AlmanacState& s) {
   compute_meridian_block(s);
   write_passage_lines(screen, s);
   const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
-  compute_event_block(s, [&](const EventResult& e) {
-    write_event_line(screen, e, s.event_table, place);
-  });
+  compute_event_block(
+      s, [&](const EventResult& e) { write_event_line(screen, e, s.event_table, place); });
   write_events_closing(screen, s);
   screen.end_line();
   return do_again_wait(console, "   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT");

@@ -20,9 +20,9 @@ namespace velmorand {
 struct Observation {
   double obs_year = 0, obs_month = 0, obs_day = 0;
   double entry_hour = 0, entry_minute = 0, entry_second = 0;
-  std::string time_scale;  // "U" (UT1) or "T" (TDT), other answers as typed
-  ClockTime ut1;           // ut1_hour, ut1_minute, ut1_second
-  ClockTime tdt;           // tdt_hour, tdt_minute, tdt_second
+  std::string time_scale;      // "U" (UT1) or "T" (TDT), other answers as typed
+  ClockTime ut1;               // ut1_hour, ut1_minute, ut1_second
+  ClockTime tdt;               // tdt_hour, tdt_minute, tdt_second
   double delta_t_seconds = 0;  // TDT - UT1
   double lat_degrees_entry = 0, lat_minutes_entry = 0;
   std::string lat_hemisphere;
@@ -62,7 +62,8 @@ struct AlmanacState {
   Nutation nutation;
   SiderealTime sidereal;
   SolarElements elements;
-  SolarSeries series;  // series_apparent_longitude_deg, series_true_longitude_deg, series_obliquity_deg
+  SolarSeries
+      series;  // series_apparent_longitude_deg, series_true_longitude_deg, series_obliquity_deg
   SunPlace sun;
   double computed_altitude_deg = 0;  // Hc of the last sight reduction
   double true_azimuth_deg = 0;       // Zn of the last sight reduction

@@ -10,7 +10,9 @@ namespace velmorand {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // "? ", then one reply without its surrounding blanks.
 std::string ask(Console& console) {
@@ -38,7 +40,8 @@ std::optional<double> numeric_value(std::string_view reply) {
     }
   }
   if (!any_digit) return 0.0;
-  if (i < reply.size() && (reply[i] == 'E' || reply[i] == 'e' || reply[i] == 'D' || reply[i] == 'd')) {
+  if (i < reply.size() &&
+      (reply[i] == 'E' || reply[i] == 'e' || reply[i] == 'D' || reply[i] == 'd')) {
     std::size_t j = i + 1;
     std::string exponent = "e";
     if (j < reply.size() && (reply[j] == '+' || reply[j] == '-')) exponent.push_back(reply[j++]);

@@ -58,7 +58,8 @@ std::string scaled_units(double magnitude, int decimals) {
     units = d.digits.substr(0, static_cast<std::size_t>(keep));
     if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
       int i = static_cast<int>(units.size()) - 1;
-      while (i >= 0 && units[static_cast<std::size_t>(i)] == '9') units[static_cast<std::size_t>(i--)] = '0';
+      while (i >= 0 && units[static_cast<std::size_t>(i)] == '9')
+        units[static_cast<std::size_t>(i--)] = '0';
       if (i < 0)
         units.insert(units.begin(), '1');
       else
@@ -160,7 +161,9 @@ double round_half_away(double value, int decimals) {
   return value < 0 ? -magnitude : magnitude;
 }
 
-void write_number_plain(Screen& screen, double value) { screen.write(plain_number(value)); }
+void write_number_plain(Screen& screen, double value) {
+  screen.write(plain_number(value));
+}
 
 void write_number_with_mask(Screen& screen, std::string_view mask, double value) {
   screen.write(masked_number(mask, value));

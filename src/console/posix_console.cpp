@@ -16,9 +16,9 @@ namespace velmorand {
 namespace {
 
 // Terminal state shared with the signal handlers.
-struct termios saved_settings;   // as found at start
-struct termios line_settings;    // canonical with echo: replies
-struct termios key_settings;     // non-canonical, no echo, one byte at a time: key waits
+struct termios saved_settings;  // as found at start
+struct termios line_settings;   // canonical with echo: replies
+struct termios key_settings;    // non-canonical, no echo, one byte at a time: key waits
 volatile sig_atomic_t settings_saved = 0;
 enum Mode : int { mode_original = 0, mode_line = 1, mode_key = 2 };
 volatile sig_atomic_t wanted_mode = mode_original;
@@ -105,7 +105,7 @@ void write_all(int fd, std::string_view text) {
     } else if (k < 0 && errno == EINTR) {
       continue;
     } else if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      struct pollfd p {fd, POLLOUT, 0};
+      pollfd p = {fd, POLLOUT, 0};
       poll(&p, 1, -1);
     } else {
       throw OutputClosed{};
@@ -117,7 +117,7 @@ void write_all(int fd, std::string_view text) {
 // -2 when nothing came in time.
 int read_terminal_byte(int timeout_ms) {
   if (timeout_ms >= 0) {
-    struct pollfd p {STDIN_FILENO, POLLIN, 0};
+    pollfd p = {STDIN_FILENO, POLLIN, 0};
     int r;
     do r = poll(&p, 1, timeout_ms);
     while (r < 0 && errno == EINTR);
@@ -170,11 +170,17 @@ PosixConsole::PosixConsole()
   }
 }
 
-PosixConsole::~PosixConsole() { restore_terminal(); }
+PosixConsole::~PosixConsole() {
+  restore_terminal();
+}
 
-void PosixConsole::restore_terminal() { set_mode(mode_original); }
+void PosixConsole::restore_terminal() {
+  set_mode(mode_original);
+}
 
-void PosixConsole::flush() { write_all(STDOUT_FILENO, screen_.take()); }
+void PosixConsole::flush() {
+  write_all(STDOUT_FILENO, screen_.take());
+}
 
 std::string PosixConsole::read_reply() {
   flush();
@@ -208,7 +214,7 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
 void PosixConsole::pause_short() {
   if (!input_is_terminal_) return;
   flush();
-  struct timespec left {0, 300000000};  // 0.3 s on the monotonic clock
+  timespec left = {0, 300000000};  // 0.3 s on the monotonic clock
   while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
   }
   discard_waiting_keys();

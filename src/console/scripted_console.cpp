@@ -37,6 +37,8 @@ void ScriptedConsole::write_error_line(std::string_view text) {
   errors_.push_back('\n');
 }
 
-std::string ScriptedConsole::output() { return output_ + screen_.text(); }
+std::string ScriptedConsole::output() {
+  return output_ + screen_.text();
+}
 
 }  // namespace velmorand

@@ -25,7 +25,9 @@ std::string decimal_mask(int d) {
 }
 
 // Two-digit field: the "0"-mask below the threshold, the plain mask otherwise.
-std::string two_digit_mask(bool single_digit) { return single_digit ? "0#" : "##"; }
+std::string two_digit_mask(bool single_digit) {
+  return single_digit ? "0#" : "##";
+}
 
 enum class Unit { degrees, hours };
 
@@ -47,8 +49,8 @@ void write_three_fields(Screen& screen, double v, int w, int d, bool with_sign, 
   }
   const bool deg = unit == Unit::degrees;
   if (w > 0)
-    write_number_with_mask(screen, std::string(static_cast<std::size_t>(w), '#') + (deg ? degree_sign : ":"),
-                           whole);
+    write_number_with_mask(
+        screen, std::string(static_cast<std::size_t>(w), '#') + (deg ? degree_sign : ":"), whole);
   const double whole_minutes = std::trunc(m);
   write_number_with_mask(screen, two_digit_mask(whole_minutes < 10) + (deg ? "'" : ":"),
                          whole_minutes);

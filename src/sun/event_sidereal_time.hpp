@@ -5,8 +5,8 @@
 namespace velmorand {
 
 struct EventSiderealTime {
-  double gmst_deg = 0;       // reduced into 0..360
-  double node_deg = 0;       // Om
+  double gmst_deg = 0;  // reduced into 0..360
+  double node_deg = 0;  // Om
   double sun_mean_longitude_deg = 0;
   double moon_mean_longitude_deg = 0;
   double mean_obliquity_deg = 0;
@@ -14,7 +14,7 @@ struct EventSiderealTime {
   double nutation_obliquity_arcsec = 0;
   double true_obliquity_deg = 0;
   double equation_of_equinoxes_deg = 0;
-  double gast_deg = 0;       // 0 <= value < 360
+  double gast_deg = 0;  // 0 <= value < 360
 };
 
 // Every step, for the instant as a UT1 Julian day and a Julian ephemeris day.

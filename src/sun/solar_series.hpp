@@ -12,16 +12,16 @@ struct SolarSeries {
 
 // The series' intermediate values, for checks of each step.
 struct SolarSeriesTerms {
-  double n_days = 0;             // jde - 2415020
-  double t_centuries = 0;        // n_days / 36525
+  double n_days = 0;       // jde - 2415020
+  double t_centuries = 0;  // n_days / 36525
   double mean_longitude_arcsec = 0;
-  double mean_anomaly_deg = 0;   // g
+  double mean_anomaly_deg = 0;  // g
   double equation_of_centre_arcsec = 0;
   double venus_deg = 0, mars_deg = 0, jupiter_deg = 0, saturn_deg = 0;
   double moon_elongation_deg = 0, moon_anomaly_deg = 0;
   double venus_arcsec = 0, mars_arcsec = 0, jupiter_arcsec = 0, saturn_arcsec = 0;
   double moon_arcsec = 0, long_period_arcsec = 0;
-  double node_deg = 0;           // Om
+  double node_deg = 0;  // Om
   SolarSeries result;
 };
 

@@ -14,12 +14,12 @@ struct SunPlace {
   double frame_longitude_deg = 0;
   double frame_obliquity_deg = 0;
   std::string_view frame_title = apparent_frame_title;
-  double sun_ra_hours = 0;                // 0..24
-  double sun_dec_deg = 0;                 // north positive
+  double sun_ra_hours = 0;  // 0..24
+  double sun_dec_deg = 0;   // north positive
   std::string_view sun_dec_hemisphere = "N";
-  double sun_gha_deg = 0;                 // 0..360
-  double sun_lha_deg = 0;                 // 0..360 after one fold each way
-  double equation_of_time_min = 0;        // minutes of time, folded into -20..+20
+  double sun_gha_deg = 0;           // 0..360
+  double sun_lha_deg = 0;           // 0..360 after one fold each way
+  double equation_of_time_min = 0;  // minutes of time, folded into -20..+20
   double sun_semidiameter_deg = 0;
   double sun_distance_km = 0;
   double sun_horizontal_parallax_deg = 0;

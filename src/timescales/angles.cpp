@@ -29,20 +29,30 @@ double normalize_degrees(double x) {
   return r;
 }
 
-double normalize_hours(double x) { return step_into_turn(x, 24); }
+double normalize_hours(double x) {
+  return step_into_turn(x, 24);
+}
 
-double normalize_radians(double x) { return step_into_turn(x, 2 * pi); }
+double normalize_radians(double x) {
+  return step_into_turn(x, 2 * pi);
+}
 
-double fractional_part(double x) { return x - std::floor(x); }
+double fractional_part(double x) {
+  return x - std::floor(x);
+}
 
 double sin_degrees(double x) {
   // The conversion factor cut after 15 significant digits, not rad_per_deg.
   return std::sin(x * 0.017453292519942);
 }
 
-double arcsine(double s) { return std::atan(s / std::sqrt(1 + (-s) * s)); }
+double arcsine(double s) {
+  return std::atan(s / std::sqrt(1 + (-s) * s));
+}
 
-double arccosine(double c) { return pi / 2 - std::atan(c / std::sqrt(1 - c * c)); }
+double arccosine(double c) {
+  return pi / 2 - std::atan(c / std::sqrt(1 - c * c));
+}
 
 double full_circle_arctangent(double y, double x) {
   if (x < 0) return std::atan(y / x) + pi;

@@ -35,15 +35,15 @@ ConvertedClocks convert_clocks(std::string_view time_scale, double delta_t_secon
                                ClockTime tdt);
 
 struct TimeArguments {
-  double ut1_day_fraction = 0;  // UT1 clock as a fraction of a day
-  double tdt_day_fraction = 0;  // TDT clock as a fraction of a day
-  double jd_ut1 = 0;            // Julian day of the instant on UT1
-  double jde = 0;               // Julian ephemeris day (TDT)
+  double ut1_day_fraction = 0;     // UT1 clock as a fraction of a day
+  double tdt_day_fraction = 0;     // TDT clock as a fraction of a day
+  double jd_ut1 = 0;               // Julian day of the instant on UT1
+  double jde = 0;                  // Julian ephemeris day (TDT)
   std::string_view calendar_name;  // calendar of the UT1 call
-  double days_ut1 = 0;          // jd_ut1 - 2451545.0
-  double centuries_ut1 = 0;     // days_ut1 / 36525
-  double days_tdt = 0;          // jde - 2451545.0
-  double centuries_tdt = 0;     // days_tdt / 36525
+  double days_ut1 = 0;             // jd_ut1 - 2451545.0
+  double centuries_ut1 = 0;        // days_ut1 / 36525
+  double days_tdt = 0;             // jde - 2451545.0
+  double centuries_tdt = 0;        // days_tdt / 36525
 };
 
 // Julian days and the days and centuries since J2000.0 of the entered date

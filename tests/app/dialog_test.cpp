@@ -18,11 +18,11 @@ TEST(DateChecks, GregorianLeapRuleAndMonthLengths) {
     bool passes;
   };
   const Case cases[] = {
-      {2000, 2, 29, true},  {2004, 2, 29, true},  {1900, 2, 29, false}, {2003, 2, 29, false},
+      {2000, 2, 29, true},  {2004, 2, 29, true},   {1900, 2, 29, false}, {2003, 2, 29, false},
       {1500, 2, 29, false},  // the Gregorian rule also before 1582
-      {1600, 2, 29, true},  {2003, 2, 28, true},  {2004, 4, 31, false}, {2004, 6, 31, false},
+      {1600, 2, 29, true},  {2003, 2, 28, true},   {2004, 4, 31, false}, {2004, 6, 31, false},
       {2004, 9, 31, false}, {2004, 11, 31, false}, {2004, 12, 31, true}, {2004, 1, 0, true},
-      {2004, 0, 1, false},  {2004, 13, 1, false}, {2004, 1, -1, false}, {2004, 1, 32, false},
+      {2004, 0, 1, false},  {2004, 13, 1, false},  {2004, 1, -1, false}, {2004, 1, 32, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(date_passes(c.year, c.month, c.day, gregorian_leap_year_flag(c.year)), c.passes)
@@ -51,9 +51,9 @@ TEST(DeltaTTable, LookupByCenturyColumnAndYearRow) {
   struct Case {
     double year, value;
   };
-  const Case cases[] = {{1620, 124}, {1699, 9},    {1700, 9},      {1800, 13.7}, {1900, -2.72},
-                        {1987, 55.32}, {2000, 63.83}, {2003, 64},   {2004, 65},   {2050, 113.8},
-                        {1860, 7.88}, {2008, 71.3}, {1999.5, 0}, {1998.5, 62.97}};
+  const Case cases[] = {{1620, 124},   {1699, 9},     {1700, 9},   {1800, 13.7},   {1900, -2.72},
+                        {1987, 55.32}, {2000, 63.83}, {2003, 64},  {2004, 65},     {2050, 113.8},
+                        {1860, 7.88},  {2008, 71.3},  {1999.5, 0}, {1998.5, 62.97}};
   for (const Case& c : cases) EXPECT_EQ(delta_t_lookup(c.year), c.value) << c.year;
   EXPECT_EQ(delta_t_table[5][87], 87);  // column 5 holds the row number
   for (const auto& column : delta_t_table) EXPECT_EQ(column[100], 0);
@@ -71,9 +71,9 @@ struct Answers {
   std::string zone = "", dst = "N";
   std::string script() const {
     std::string s;
-    for (const std::string* a : {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t,
-                                 &lat_deg, &lat_min, &lat_sign, &lon_deg, &lon_min, &lon_sign,
-                                 &zone, &dst})
+    for (const std::string* a :
+         {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t, &lat_deg, &lat_min,
+          &lat_sign, &lon_deg, &lon_min, &lon_sign, &zone, &dst})
       s += *a + "\n";
     return s;
   }
@@ -135,7 +135,10 @@ TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
 TEST(Dialog, FailedDatesAndTimesReaskTheirWholeGroupSilently) {
   // 31 April, then 30 April; hour 25, then 7 with the time scale typed as "t".
   ScriptedConsole console(
-      "2004\n4\n31\n" "2004\n4\n30\n" "25\n0\n0\nU\n" "7\n\n\nt\n"
+      "2004\n4\n31\n"
+      "2004\n4\n30\n"
+      "25\n0\n0\nU\n"
+      "7\n\n\nt\n"
       "\n40\n0\nN\n75\n0\nW\n\nN\n");
   AlmanacState state = initial_state({2026, 12, 22});
   run_observation_dialog(console, state.observation, state.dialog);

@@ -26,10 +26,10 @@ TEST(Driver, OnePassFramesThreeScreensAndQuitsWithStatusZero) {
   const std::vector<std::string> p = pages(console.output());
   ASSERT_EQ(p.size(), 5u);  // before the banner, banner + dialog, three screens
   EXPECT_EQ(p[0], "");
-  EXPECT_TRUE(p[1].starts_with(
-      "\n Velmorand v5.4\n September 30, 2004\n"
-      " ALMANAC FOR THE SUN: POSITION, NAVIGATION, RISE, SET AND TWILIGHT\n"
-      "\nGMT OR TDT DATE:\n"));
+  EXPECT_TRUE(
+      p[1].starts_with("\n Velmorand v5.4\n September 30, 2004\n"
+                       " ALMANAC FOR THE SUN: POSITION, NAVIGATION, RISE, SET AND TWILIGHT\n"
+                       "\nGMT OR TDT DATE:\n"));
   EXPECT_TRUE(p[2].starts_with(" DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"));
   EXPECT_TRUE(p[2].ends_with("\n\n  PRESS 'Y' TO CONTINUE"));
   EXPECT_TRUE(p[3].ends_with("\n\n   PRESS 'Y' TO CONTINUE"));
@@ -55,7 +55,7 @@ TEST(Driver, EndOfInputBeforeTheLastWaitEndsWithStatusOne) {
 
 TEST(Driver, SecondPassStartsOnAClearedScreenWithTheLastAnswersAsDefaults) {
   std::string script = one_pass;
-  script.replace(script.size() - 2, 2, "y\n");  // do again
+  script.replace(script.size() - 2, 2, "y\n");    // do again
   script += std::string(16, '\n') + "y\ny\nn\n";  // every default kept
   ScriptedConsole console(script);
   EXPECT_EQ(run_program(console, {2026, 12, 22}), 0);

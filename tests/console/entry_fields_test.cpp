@@ -14,10 +14,10 @@ TEST(NumericValue, ReplyGrammar) {
     double value;
   };
   const Case cases[] = {
-      {"abc", 0},   {"12abc", 12},  {"-", 0},      {" 1.5D2", 150}, {"1.5d2", 150},
-      {"2e3", 2000}, {"2E-1", 0.2},  {"- 5", 0},    {"1 5", 1},      {".5", 0.5},
-      {"-.25", -0.25}, {"5.", 5},    {"1e", 1},     {"1e+", 1},      {"+7", 7},
-      {"2.5.3", 2.5}, {"1e-999", 0}, {"0x10", 0},   {"", 0},         {".", 0},
+      {"abc", 0},      {"12abc", 12}, {"-", 0},    {" 1.5D2", 150}, {"1.5d2", 150},
+      {"2e3", 2000},   {"2E-1", 0.2}, {"- 5", 0},  {"1 5", 1},      {".5", 0.5},
+      {"-.25", -0.25}, {"5.", 5},     {"1e", 1},   {"1e+", 1},      {"+7", 7},
+      {"2.5.3", 2.5},  {"1e-999", 0}, {"0x10", 0}, {"", 0},         {".", 0},
   };
   for (const Case& c : cases) {
     std::optional<double> v = numeric_value(c.reply);
@@ -85,7 +85,7 @@ TEST(ReadNumberField, LongAndBinaryRepliesAreKeptToTheLimit) {
   for (int c = 1; c < 256; ++c)
     if (c != '\n') junk.push_back(static_cast<char>(c));
   std::string out = number_field(value, junk + "\n");
-  EXPECT_EQ(value, 0);  // the reply does not begin with a number
+  EXPECT_EQ(value, 0);                                  // the reply does not begin with a number
   EXPECT_NE(out.find(junk + "\n"), std::string::npos);  // echoed as read
 
   value = 3;
@@ -106,7 +106,11 @@ TEST(ReadTextField, KeepsOrReplacesWithoutChangingCase) {
   EXPECT_EQ(text, "s");
   read_text_field(console, text);
   EXPECT_EQ(text, "Xyz");
-  EXPECT_EQ(console.output(), " [ N ] ? " "  s \n" " [ s ] ? \n" " [ s ] ? Xyz\n");
+  EXPECT_EQ(console.output(),
+            " [ N ] ? "
+            "  s \n"
+            " [ s ] ? \n"
+            " [ s ] ? Xyz\n");
 }
 
 TEST(Waits, PipedLinesAnswerWithTheirFirstAcceptedKey) {

@@ -24,19 +24,19 @@ TEST(MaskedNumber, WorkedCases) {
       {"0# ", 7, "07 "},
       {"## ", 12, "12 "},
       {"###.#", -5, " -5.0"},
-      {"##.#", 59.97, "60.0"},            // the mask rounds, it does not carry
-      {"0#.#", 9.97, "0%10.0"},           // two whole digits overflow the "0"-mask
+      {"##.#", 59.97, "60.0"},   // the mask rounds, it does not carry
+      {"0#.#", 9.97, "0%10.0"},  // two whole digits overflow the "0"-mask
       {"########.######", 2453279.0, " 2453279.000000"},
       {"########.######", 123456789.5, "%123456789.500000"},
       {"#####.##", -2.7, "   -2.70"},
       {"###.#####", -9.895071, " -9.89507"},
       {"0#'", 5, "05'"},
-      {"##", -12.4, "%-12"},              // the sign needs a position too
+      {"##", -12.4, "%-12"},  // the sign needs a position too
       {"#", 0.3, "0"},
-      {"##.#", -0.04, "-0.0"},            // a negative value rounding to zero keeps its sign
-      {"#.#", -0.04, "%-0.0"},            // and its sign takes a position
-      {"#.#", -0.0, "0.0"},               // a negative zero is not negative
-      {"##.##", 0.125, " 0.13"},          // a half rounds away from zero
+      {"##.#", -0.04, "-0.0"},    // a negative value rounding to zero keeps its sign
+      {"#.#", -0.04, "%-0.0"},    // and its sign takes a position
+      {"#.#", -0.0, "0.0"},       // a negative zero is not negative
+      {"##.##", 0.125, " 0.13"},  // a half rounds away from zero
       {"##.##", -0.125, "-0.13"},
       {"##", 1e20, "%100000000000000000000"},
       {"##.#", 99.96, "%100.0"},
@@ -44,7 +44,8 @@ TEST(MaskedNumber, WorkedCases) {
       {"##\"", -inf, "%-INF\""},
       {"###.#", nan_value, "%NAN"},
   };
-  for (const Case& c : cases) EXPECT_EQ(masked_number(c.mask, c.value), c.text) << c.mask << " " << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(masked_number(c.mask, c.value), c.text) << c.mask << " " << c.value;
 }
 
 TEST(MaskedNumber, RoundsOnSixteenSignificantDigits) {

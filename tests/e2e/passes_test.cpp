@@ -66,7 +66,8 @@ TEST(Passes, FourObservationsInOneRun) {
   EXPECT_TRUE(has(three, " ( 89) SUN RISE, LOCAL TIME\n"));
   EXPECT_TRUE(has(three, " (271) SUN SET, LOCAL TIME\n"));
   EXPECT_TRUE(has(three, " DUR  =  12:09:"));
-  EXPECT_TRUE(has(three, " T-O  =   0:00:00       TIME OFFSET, TIME ZONE -5 & LONGITUDE - 75\u00b000.0'W\n"));
+  EXPECT_TRUE(has(
+      three, " T-O  =   0:00:00       TIME OFFSET, TIME ZONE -5 & LONGITUDE - 75\u00b000.0'W\n"));
 
   // Midnight sun: eight events always above, 24 h of daylight, GMT times.
   const std::string& midsummer = p[12];

@@ -6,9 +6,9 @@
 namespace velmorand::test {
 
 struct ProcessResult {
-  bool exited = false;     // ended by exit (status valid)
-  int status = -1;         // exit status
-  bool signaled = false;   // ended by a signal
+  bool exited = false;    // ended by exit (status valid)
+  int status = -1;        // exit status
+  bool signaled = false;  // ended by a signal
   int signal = 0;
   bool timed_out = false;  // killed after the time bound
   std::string out;         // standard output

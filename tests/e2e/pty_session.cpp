@@ -39,7 +39,9 @@ void PtySession::type(const std::string& keys) {
 }
 
 void PtySession::read_some(int timeout_ms) {
-  struct pollfd p {master_, POLLIN, 0};
+  struct pollfd p {
+    master_, POLLIN, 0
+  };
   if (poll(&p, 1, timeout_ms) <= 0) return;
   char buf[4096];
   ssize_t n = read(master_, buf, sizeof buf);

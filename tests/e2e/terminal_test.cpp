@@ -12,8 +12,8 @@
 namespace velmorand::test {
 namespace {
 
-const std::vector<std::string> answers = {"2004", "9", "30", "12", "0",  "0",  "U", "64.57",
-                                          "40",   "0", "N",  "75", "0",  "W",  "-5", "N"};
+const std::vector<std::string> answers = {"2004", "9", "30", "12", "0", "0", "U",  "64.57",
+                                          "40",   "0", "N",  "75", "0", "W", "-5", "N"};
 
 // The shell around the program prints the terminal's settings before and after
 // it and its exit status. Its own SIGINT trap keeps it alive after Ctrl-C; the

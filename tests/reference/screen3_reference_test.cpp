@@ -62,9 +62,9 @@ double erfa_event_hours(double jd0, const Observation& o, int k, double ut) {
   return b;
 }
 
-// Checks every event time (to 1 minute against ERFA, 5 against libnova) and azimuth (to the degree shown)
-// against libnova and ERFA, the equation of time at 0 h and 12 h (to 0.5 s)
-// and the altitude at transit against ERFA.
+// Checks every event time (to 1 minute against ERFA, 5 against libnova) and azimuth (to the degree
+// shown) against libnova and ERFA, the equation of time at 0 h and 12 h (to 0.5 s) and the altitude
+// at transit against ERFA.
 void expect_events_agree(const AlmanacState& s) {
   const Observation& o = s.observation;
   const double jd0 = julian_day(o.obs_year, o.obs_month, o.obs_day, 0).jd;
@@ -77,7 +77,8 @@ void expect_events_agree(const AlmanacState& s) {
     if (eqt > 20) eqt -= 1440;
     if (eqt < -20) eqt += 1440;
     EXPECT_NEAR(p.equation_of_time_hours[static_cast<std::size_t>(i)] * 3600, eqt * 60, 0.5);
-    if (i == 2) EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(o.latitude_deg - sun.dec_deg), 0.01);
+    if (i == 2)
+      EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(o.latitude_deg - sun.dec_deg), 0.01);
   }
   for (const EventResult& e : s.events.search.events) {
     const bool morning = e.event_direction == 1;

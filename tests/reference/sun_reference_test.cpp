@@ -1,6 +1,6 @@
 // The Sun's apparent right ascension and declination as Velmorand computes them
-// (nutation, mean elements, solar series and apparent place) against ERFA's apparent geocentric Sun of date, for
-// instants spread over 1900..2100.
+// (nutation, mean elements, solar series and apparent place) against ERFA's apparent geocentric Sun
+// of date, for instants spread over 1900..2100.
 //
 // ERFA route, for one instant t (TT; ERFA's TDB taken equal to TT, which differs
 // by under 2 ms):

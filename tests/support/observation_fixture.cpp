@@ -9,9 +9,9 @@ namespace velmorand::test {
 
 std::string Answers::script() const {
   std::string s;
-  for (const std::string* a : {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t,
-                               &lat_deg, &lat_min, &lat_sign, &lon_deg, &lon_min, &lon_sign, &zone,
-                               &dst})
+  for (const std::string* a :
+       {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t, &lat_deg, &lat_min,
+        &lat_sign, &lon_deg, &lon_min, &lon_sign, &zone, &dst})
     s += *a + "\n";
   return s;
 }
