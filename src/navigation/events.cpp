@@ -1,0 +1,212 @@
+#include "navigation/events.hpp"
+
+#include <cmath>
+#include <cstddef>
+
+#include "navigation/sight_reduction.hpp"
+#include "sun/event_sidereal_time.hpp"
+#include "sun/solar_series.hpp"
+#include "timescales/angles.hpp"
+#include "timescales/constants.hpp"
+#include "timescales/julian_day.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// Two successive trial times closer than 0.1 second (in hours) end the search.
+constexpr double event_convergence_hours = 1.0 / 36000;
+
+// Morning events start from 6 h UT1, evening events from 18 h.
+constexpr double morning_start_day_fraction = 6.0 / 24;
+constexpr double evening_start_day_fraction = 0.75;
+
+constexpr std::string_view always_below_text = " ALWAYS BELOW";
+constexpr std::string_view always_above_text = " ALWAYS ABOVE";
+
+// Keeps the cosine of the hour angle strictly inside (-1, 1).
+double limited(double x) {
+  if (x >= 1) return inverse_trig_limit;
+  if (x <= -1) return -inverse_trig_limit;
+  return x;
+}
+
+}  // namespace
+
+EventTable prepare_event_table() {
+  // Zenith distances of the Sun's centre: sunrise and sunset at 90 deg 50'
+  // (34' of horizontal refraction and 16' of semi-diameter, written to ten
+  // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
+  // degrees below the horizon.
+  EventTable t;
+  // clang-format off
+  t.event_zenith_deg = {0, 90.8333333333,    96,                  102,                   108};
+  t.event_names      = {"", "SUN",           "CIVIL TWILIGHT",    "NAUTICAL TWILIGHT",   "ASTRONOMICAL TWILIGHT"};
+  t.morning_labels   = {"", " RISE =",       " CIVI =",           " NAUT =",             " ASTR ="};
+  t.evening_labels   = {"", " SET  =",       " CIVI =",           " NAUT =",             " ASTR ="};
+  // clang-format on
+  return t;
+}
+
+TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction) {
+  TrialSun s;
+  const double f = ut1_day_fraction;
+  s.ut1_day_fraction = f;
+  s.tdt_day_fraction = f + date.delta_t_seconds / 86400;
+  s.jd_ut1 = julian_day(date.obs_year, date.obs_month, date.obs_day, f).jd;
+  s.jde = julian_day(date.obs_year, date.obs_month, date.obs_day, s.tdt_day_fraction).jd;
+  s.gast_deg = apparent_sidereal_time_at(s.jd_ut1, s.jde);
+
+  const SolarSeries series = solar_position_series(s.jde);
+  s.event_apparent_longitude_deg = series.apparent_longitude_deg;
+  s.series_true_longitude_deg = series.true_longitude_deg;
+  s.series_obliquity_deg = series.obliquity_deg;
+
+  const double lam = s.event_apparent_longitude_deg / deg_per_rad;
+  const double eps = s.series_obliquity_deg / deg_per_rad;
+  // Right ascension (hours) and declination (degrees) of the apparent Sun.
+  s.event_sun_ra_hours =
+      normalize_degrees(full_circle_arctangent(std::cos(eps) * std::sin(lam), std::cos(lam)) *
+                        deg_per_rad) /
+      15;
+  s.event_sun_dec_deg = arcsine(std::sin(eps) * std::sin(lam)) * deg_per_rad;
+  s.event_sun_gha_deg = normalize_degrees(s.gast_deg - 15 * s.event_sun_ra_hours);
+
+  // Equation of time, minutes: 4 min per degree of the Sun's Greenwich hour
+  // angle beyond that of the mean Sun (720 - 1440 f minutes), folded into
+  // -20..+20 by one whole day.
+  s.event_equation_of_time_min = 4 * s.event_sun_gha_deg + (720 - 1440 * f);
+  if (s.event_equation_of_time_min > 20) s.event_equation_of_time_min -= 1440;
+  if (s.event_equation_of_time_min < -20) s.event_equation_of_time_min += 1440;
+  return s;
+}
+
+double time_offset_hours(double longitude_deg, double zone_hours) {
+  // Four minutes of time per degree of longitude.
+  return (-4 * longitude_deg + 60 * zone_hours) / 60;
+}
+
+EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
+                                   const EventTable& table, double& previous_event_time_hours,
+                                   double& true_azimuth_deg, double& computed_altitude_deg,
+                                   const std::function<void(const EventResult&)>& on_event) {
+  EventSearchResult out;
+  double direction = 1;
+  int index = 1;
+  std::string_view first_word = "RISE";
+  std::string_view second_word = "BEGIN";
+  double day_fraction = morning_start_day_fraction;
+  const double lat_rad = latitude_deg / deg_per_rad;
+
+  for (std::size_t n = 0; n < out.events.size(); ++n) {
+    const double z0_rad = table.event_zenith_deg[static_cast<std::size_t>(index)] / deg_per_rad;
+    EventResult e;
+    e.event_direction = direction;
+    e.event_index = index;
+
+    // Fixed-point iteration on the time of day: the Sun's declination and
+    // equation of time at the trial instant give the hour angle at which its
+    // centre reaches the zenith distance z0, and so the next trial time.
+    TrialSun sun;
+    double arc_deg = 0;
+    double time_hours = 0;
+    for (;;) {
+      ++e.iterations;
+      sun = sun_at_trial_instant(date, day_fraction);
+      const double dec_rad = sun.event_sun_dec_deg / deg_per_rad;
+      // cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|).
+      const double cos_arc = (std::cos(z0_rad) - std::sin(dec_rad) * std::sin(lat_rad)) /
+                             (std::cos(lat_rad) * std::fabs(std::cos(dec_rad)));
+      e.always_text = "";
+      if (cos_arc >= 1) e.always_text = always_below_text;
+      if (cos_arc <= -1) e.always_text = always_above_text;
+      arc_deg = arccosine(limited(cos_arc)) * deg_per_rad * direction;
+      // UT1 at which the Sun's Greenwich hour angle is -arc: 12 h less the
+      // equation of time less the arc at 4 minutes per degree.
+      time_hours = ((0 - arc_deg) * 4 - sun.event_equation_of_time_min + 720) / 60;
+      if (std::fabs(time_hours - previous_event_time_hours) >= event_convergence_hours) {
+        previous_event_time_hours = time_hours;
+        day_fraction = time_hours / 24;
+        // A search that has not settled after the last allowed iteration is
+        // finished with its latest time.
+        if (e.iterations < max_event_iterations) continue;
+      }
+      break;
+    }
+
+    // Azimuth at the event: the morning arc as an eastern hour angle above
+    // 360, the evening arc as a western one below 0.
+    const double lha_deg = arc_deg >= 0 ? 360 + arc_deg : arc_deg;
+    const SightReduction sight =
+        sight_reduction(lha_deg, sun.event_sun_dec_deg, latitude_deg, true_azimuth_deg);
+    computed_altitude_deg = sight.hc_deg;
+    true_azimuth_deg = sight.zn_deg;
+    e.computed_altitude_deg = sight.hc_deg;
+    e.true_azimuth_deg = sight.zn_deg;
+
+    e.event_ut_hours = time_hours;
+    if (index == 1) {
+      if (direction == 1)
+        out.sunrise_ut_hours = time_hours;
+      else
+        out.sunset_ut_hours = time_hours;
+    }
+
+    // Zone time, moved into the day by one day at most; exactly 24 stays.
+    e.event_time_hours = time_hours + time_offset;
+    e.event_day_flag = 0;
+    if (e.event_time_hours > 24) {
+      e.event_time_hours -= 24;
+      e.event_day_flag = 1;
+    }
+    if (e.event_time_hours < 0) {
+      e.event_time_hours += 24;
+      e.event_day_flag = -1;
+    }
+    e.event_word = index == 1 ? first_word : second_word;
+
+    out.events[n] = e;
+    on_event(e);
+
+    index = index + 1;
+    if (direction == 1 && index >= 5) {
+      index = 1;
+      direction = -1;
+      first_word = "SET";
+      second_word = "END";
+      day_fraction = evening_start_day_fraction;
+    }
+  }
+
+  out.daylight_duration_hours = out.sunset_ut_hours - out.sunrise_ut_hours;
+  if (out.daylight_duration_hours > 24) out.daylight_duration_hours = 24;
+  return out;
+}
+
+MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_deg,
+                                         double time_offset, double previous_zn_deg) {
+  MeridianPassage p;
+  p.passage_hours = {0, 0, 12};
+  p.passage_labels = {"", "     00 HR, GMT, MIDNIGHT", "     12 HR, GMT, NOON"};
+
+  TrialSun sun;
+  for (std::size_t k = 1; k <= 2; ++k) {
+    sun = sun_at_trial_instant(date, p.passage_hours[k] / 24);
+    p.equation_of_time_hours[k] = sun.event_equation_of_time_min / 60;
+  }
+  // Transit at Greenwich: 12 h UT1 less the equation of time at noon; then in
+  // zone time. Neither is brought into 0..24.
+  p.equation_of_time_noon_hours = p.equation_of_time_hours[2];
+  p.ephemeris_transit_hours = 12 - p.equation_of_time_noon_hours;
+  p.meridian_transit_hours = p.ephemeris_transit_hours + time_offset;
+
+  // Altitude and side of the Sun on the meridian, with the declination of 12 h.
+  const SightReduction sight =
+      sight_reduction(0, sun.event_sun_dec_deg, latitude_deg, previous_zn_deg);
+  p.computed_altitude_deg = sight.hc_deg;
+  p.true_azimuth_deg = sight.zn_deg;
+  p.transit_side = p.true_azimuth_deg > 90 && p.true_azimuth_deg < 270 ? "s" : "n";
+  return p;
+}
+
+}  // namespace velmorand

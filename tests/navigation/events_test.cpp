@@ -1,0 +1,255 @@
+#include "navigation/events.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "navigation/sight_reduction.hpp"
+
+namespace velmorand {
+namespace {
+
+constexpr double minute_h = 1.0 / 60;
+constexpr double convergence_h = 1.0 / 36000;  // 0.1 second
+
+double hm(double hours, double minutes) {
+  return hours + minutes / 60;
+}
+
+// One search as the events screen sees it: the events in the order handed to
+// the callback, with the carried trial time as it stood at each hand-over.
+struct Search {
+  EventSearchResult result;
+  std::vector<EventResult> handed;
+  std::vector<double> previous_at_hand_over;
+  double previous_event_time_hours = 0;
+  double true_azimuth_deg = 0;
+  double computed_altitude_deg = 0;
+};
+
+Search search(const EventDate& date, double latitude_deg, double longitude_deg, double zone) {
+  Search s;
+  s.result =
+      run_event_search(date, latitude_deg, time_offset_hours(longitude_deg, zone),
+                       prepare_event_table(), s.previous_event_time_hours, s.true_azimuth_deg,
+                       s.computed_altitude_deg, [&s](const EventResult& e) {
+                         s.handed.push_back(e);
+                         s.previous_at_hand_over.push_back(s.previous_event_time_hours);
+                       });
+  return s;
+}
+
+constexpr EventDate equinox_2004{2004, 3, 20, 64.5};
+constexpr EventDate june_solstice_2004{2004, 6, 21, 64.5};
+constexpr EventDate december_solstice_2004{2004, 12, 21, 64.5};
+
+TEST(TimeOffset, ZoneLessLongitudeInHours) {
+  EXPECT_EQ(time_offset_hours(-75, -5), 0);
+  EXPECT_NEAR(time_offset_hours(-77, -5), 8 * minute_h, 1e-12);
+  EXPECT_NEAR(time_offset_hours(0, 3), 3, 1e-12);
+  EXPECT_NEAR(time_offset_hours(139.75, 9), 9 - 139.75 / 15, 1e-12);
+}
+
+TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
+  // Reference values from ERFA: the apparent Sun of date (eraEpv00 with light
+  // time, eraAb, eraPnm80) and GAST by eraGst94, Delta T 64.5 s.
+  struct Case {
+    EventDate date;
+    double f, jd_at_0h, dec_deg, equation_of_time_min;
+  };
+  const Case cases[] = {
+      {equinox_2004, 0, 2453084.5, -0.1123, -7.5176},
+      {equinox_2004, 0.5, 2453084.5, 0.0854, -7.3701},
+      {equinox_2004, 0.999, 2453084.5, 0.2826, -7.2223},
+      {{2004, 11, 3, 64.5}, 0, 2453312.5, -15.0992, 16.4292},  // near the yearly maximum
+      {{2004, 11, 3, 64.5}, 0.5, 2453312.5, -15.2546, 16.4274},
+      {{2004, 2, 11, 64.5}, 0.999, 2453046.5, -13.9828, -14.2256},  // near the minimum
+  };
+  for (const Case& c : cases) {
+    const TrialSun s = sun_at_trial_instant(c.date, c.f);
+    EXPECT_EQ(s.ut1_day_fraction, c.f);
+    EXPECT_EQ(s.tdt_day_fraction, c.f + 64.5 / 86400);
+    EXPECT_NEAR(s.jd_ut1, c.jd_at_0h + c.f, 1e-9) << "f " << c.f;
+    EXPECT_NEAR((s.jde - s.jd_ut1) * 86400, 64.5, 1e-4) << "f " << c.f;
+    EXPECT_NEAR(s.event_sun_dec_deg, c.dec_deg, 0.001) << "JD " << c.jd_at_0h << " + " << c.f;
+    // Within 0.3 s of time; the whole day of the mean-Sun term is folded out.
+    EXPECT_NEAR(s.event_equation_of_time_min, c.equation_of_time_min, 0.005)
+        << "JD " << c.jd_at_0h << " + " << c.f;
+  }
+}
+
+// 40 N 75 W, zone -5 (no offset), equinox: times in zone time.
+TEST(EventSearch, MidLatitudeEquinox) {
+  const Search s = search(equinox_2004, 40, -75, -5);
+  struct Want {
+    double direction;
+    int index;
+    const char* word;
+    double time_h, azimuth_deg;
+  };
+  const Want want[8] = {
+      {1, 1, "RISE", hm(6, 3), 89.3},    {1, 2, "BEGIN", hm(5, 36), 85.0},
+      {1, 3, "BEGIN", hm(5, 5), 79.8},   {1, 4, "BEGIN", hm(4, 32), 74.2},
+      {-1, 1, "SET", hm(18, 12), 270.9}, {-1, 2, "END", hm(18, 39), 275.3},
+      {-1, 3, "END", hm(19, 11), 280.6}, {-1, 4, "END", hm(19, 43), 286.1},
+  };
+  ASSERT_EQ(s.handed.size(), 8u);
+  for (int n = 0; n < 8; ++n) {
+    const EventResult& e = s.result.events[n];
+    const Want& w = want[n];
+    EXPECT_EQ(e.event_direction, w.direction) << "event " << n;
+    EXPECT_EQ(e.event_index, w.index) << "event " << n;
+    EXPECT_EQ(e.event_word, w.word) << "event " << n;
+    EXPECT_EQ(e.always_text, "") << "event " << n;
+    EXPECT_EQ(e.event_day_flag, 0) << "event " << n;
+    EXPECT_NEAR(e.event_time_hours, w.time_h, minute_h)
+        << "event " << n << " wanted about " << w.time_h << " h";
+    EXPECT_NEAR(e.true_azimuth_deg, w.azimuth_deg, 0.1) << "event " << n;
+    EXPECT_EQ(e.iterations, 3) << "event " << n;
+    // No offset: the zone time is the time at the Greenwich meridian.
+    EXPECT_EQ(e.event_time_hours, e.event_ut_hours) << "event " << n;
+    // Handed over as found, in order, with the same values.
+    EXPECT_EQ(s.handed[n].event_time_hours, e.event_time_hours) << "event " << n;
+    EXPECT_EQ(s.handed[n].true_azimuth_deg, e.true_azimuth_deg) << "event " << n;
+    // Converged: the carried trial time is within 0.1 s of the result.
+    EXPECT_LT(std::fabs(s.previous_at_hand_over[n] - e.event_ut_hours), convergence_h);
+  }
+  // Each twilight begins earlier and ends later than the one before.
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_LT(s.result.events[k].event_time_hours, s.result.events[k - 1].event_time_hours);
+    EXPECT_GT(s.result.events[4 + k].event_time_hours, s.result.events[3 + k].event_time_hours);
+  }
+  EXPECT_EQ(s.result.sunrise_ut_hours, s.result.events[0].event_ut_hours);
+  EXPECT_EQ(s.result.sunset_ut_hours, s.result.events[4].event_ut_hours);
+  EXPECT_NEAR(s.result.daylight_duration_hours, hm(12, 9), minute_h);
+  // The caller's altitude and azimuth hold the last event's sight reduction.
+  EXPECT_EQ(s.true_azimuth_deg, s.result.events[7].true_azimuth_deg);
+  EXPECT_EQ(s.computed_altitude_deg, s.result.events[7].computed_altitude_deg);
+}
+
+// 70 N at the June solstice: the Sun never goes down.
+TEST(EventSearch, MidnightSun) {
+  const Search s = search(june_solstice_2004, 70, 0, 0);
+  for (int n = 0; n < 8; ++n) {
+    const EventResult& e = s.result.events[n];
+    EXPECT_EQ(e.always_text, " ALWAYS ABOVE") << "event " << n;
+    // Converged near the lower transit, 00:02 in the morning and 24:02 in
+    // the evening, which is 00:02 of the following day.
+    EXPECT_NEAR(e.event_time_hours, hm(0, 2), minute_h) << "event " << n;
+    EXPECT_EQ(e.event_day_flag, n < 4 ? 0 : 1) << "event " << n;
+    // After the first event of each half the limited arc repeats the
+    // previous trial time: one iteration.
+    if (n != 0 && n != 4) {
+      EXPECT_EQ(e.iterations, 1) << "event " << n;
+    }
+  }
+  EXPECT_GT(s.result.events[0].iterations, 1);
+  EXPECT_GT(s.result.events[4].iterations, 1);
+  EXPECT_GT(s.result.sunset_ut_hours - s.result.sunrise_ut_hours, 24);
+  EXPECT_EQ(s.result.daylight_duration_hours, 24);
+}
+
+// 70 N at the December solstice: no sunrise, but all three twilights.
+TEST(EventSearch, PolarNight) {
+  const Search s = search(december_solstice_2004, 70, 0, 0);
+  const MeridianPassage p = compute_meridian_passage(december_solstice_2004, 70, 0, 0);
+  for (int n : {0, 4}) {
+    const EventResult& e = s.result.events[n];
+    EXPECT_EQ(e.always_text, " ALWAYS BELOW") << "event " << n;
+    EXPECT_NEAR(e.event_time_hours, hm(11, 58), minute_h) << "event " << n;
+    EXPECT_NEAR(e.event_ut_hours, p.ephemeris_transit_hours, 0.1 * minute_h) << "event " << n;
+  }
+  for (int n : {1, 2, 3, 5, 6, 7}) {
+    EXPECT_EQ(s.result.events[n].always_text, "") << "event " << n;
+    EXPECT_EQ(s.result.events[n].iterations, 3) << "event " << n;
+  }
+  for (int k = 2; k < 4; ++k) {
+    EXPECT_LT(s.result.events[k].event_time_hours, s.result.events[k - 1].event_time_hours);
+    EXPECT_GT(s.result.events[4 + k].event_time_hours, s.result.events[3 + k].event_time_hours);
+  }
+  // Sunset less sunrise: the difference of two transit-like times.
+  EXPECT_LT(std::fabs(s.result.daylight_duration_hours), 0.1 / 3600)
+      << "wanted a few hundredths of a second, got " << s.result.daylight_duration_hours * 3600
+      << " s";
+}
+
+// Zone time beyond the day: moved by 24 h, with the day flag.
+TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
+  const EventDate late_june{2004, 6, 25, 64.5};
+  // 60 N, longitude 0, zone +3: sunset near 00:28 of the following day.
+  const Search east = search(late_june, 60, 0, 3);
+  EXPECT_EQ(east.result.events[4].event_day_flag, 1);
+  EXPECT_NEAR(east.result.events[4].event_time_hours, hm(0, 28), minute_h);
+  EXPECT_NEAR(east.result.events[4].event_time_hours + 24, east.result.events[4].event_ut_hours + 3,
+              1e-12);
+  EXPECT_EQ(east.result.events[0].event_day_flag, 0);
+  // Zone -3: sunrise near 02:37 UT1 falls at 23:37 of the previous day.
+  const Search west = search(late_june, 60, 0, -3);
+  EXPECT_EQ(west.result.events[0].event_day_flag, -1);
+  EXPECT_NEAR(west.result.events[0].event_time_hours, hm(23, 37), minute_h);
+  EXPECT_EQ(west.result.events[4].event_day_flag, 0);
+  for (const EventResult& e : west.result.events) {
+    EXPECT_GE(e.event_time_hours, 0);
+    EXPECT_LE(e.event_time_hours, 24);
+  }
+  // The duration is measured at the Greenwich meridian: the zone does not change it.
+  EXPECT_EQ(east.result.daylight_duration_hours, west.result.daylight_duration_hours);
+}
+
+// 68.73 S on 2004 March 11: the Sun's lowest point is within a hair of 18
+// degrees below the horizon, and the trial times for the end of astronomical
+// twilight alternate between two instants about a minute apart, one on
+// either side of "always above". The search stops at its limit and finishes
+// the event with the latest time.
+TEST(EventSearch, UnsettledSearchStopsAtItsLimit) {
+  const Search s = search({2004, 3, 11, 64.5}, -68.73, 0, 0);
+  ASSERT_EQ(s.handed.size(), 8u);
+  const EventResult& e = s.result.events[7];
+  EXPECT_EQ(e.iterations, max_event_iterations);
+  EXPECT_EQ(s.previous_at_hand_over[7], e.event_ut_hours);
+  EXPECT_EQ(s.previous_event_time_hours, e.event_ut_hours);
+  EXPECT_TRUE(std::isfinite(e.event_time_hours));
+  for (int n = 0; n < 7; ++n) EXPECT_LT(s.result.events[n].iterations, max_event_iterations);
+}
+
+TEST(MeridianPassage, TransitTimeAltitudeAndSide) {
+  struct Case {
+    EventDate date;
+    double latitude, longitude, zone;
+    const char* side;
+  };
+  const Case cases[] = {
+      {equinox_2004, 40, -75, -5, "s"},
+      {june_solstice_2004, 10, 0, 0, "n"},  // the Sun north of the zenith
+      {december_solstice_2004, -40, 151.2, 11, "n"},
+      {december_solstice_2004, 70, 0, 0, "s"},  // below the horizon, still south
+      {june_solstice_2004, -33.9, 18.4, 2, "n"},
+  };
+  for (const Case& c : cases) {
+    const double offset = time_offset_hours(c.longitude, c.zone);
+    const MeridianPassage p = compute_meridian_passage(c.date, c.latitude, offset, -1);
+    const TrialSun midnight = sun_at_trial_instant(c.date, 0);
+    const TrialSun noon = sun_at_trial_instant(c.date, 0.5);
+    EXPECT_EQ(p.passage_hours[1], 0);
+    EXPECT_EQ(p.passage_hours[2], 12);
+    EXPECT_EQ(p.equation_of_time_hours[1], midnight.event_equation_of_time_min / 60);
+    EXPECT_EQ(p.equation_of_time_hours[2], noon.event_equation_of_time_min / 60);
+    EXPECT_EQ(p.equation_of_time_noon_hours, p.equation_of_time_hours[2]);
+    EXPECT_EQ(p.ephemeris_transit_hours, 12 - p.equation_of_time_noon_hours);
+    EXPECT_EQ(p.meridian_transit_hours, p.ephemeris_transit_hours + offset);
+    EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(c.latitude - noon.event_sun_dec_deg), 1e-9)
+        << "latitude " << c.latitude;
+    EXPECT_EQ(p.transit_side, c.side) << "latitude " << c.latitude;
+  }
+  EXPECT_EQ(compute_meridian_passage(equinox_2004, 40, 0, 0).passage_labels[1],
+            "     00 HR, GMT, MIDNIGHT");
+  EXPECT_EQ(compute_meridian_passage(equinox_2004, 40, 0, 0).passage_labels[2],
+            "     12 HR, GMT, NOON");
+  // March 20: transit at Greenwich about 12:07:21 UT1 (equation of time -7.4 min).
+  EXPECT_NEAR(compute_meridian_passage(equinox_2004, 40, 0, 0).ephemeris_transit_hours,
+              hm(12, 7.37), 0.1 * minute_h);
+}
+
+}  // namespace
+}  // namespace velmorand

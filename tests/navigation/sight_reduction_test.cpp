@@ -1,0 +1,133 @@
+#include "navigation/sight_reduction.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace velmorand {
+namespace {
+
+// The arcsine of 0.999999999999 in degrees: the largest altitude in magnitude.
+constexpr double altitude_limit_deg = 89.99991897;
+constexpr double unset_azimuth = -999;
+
+double reduced_360(double a) {
+  return a - std::floor(a / 360) * 360;
+}
+
+// Smallest difference of two azimuths on the circle, degrees.
+double azimuth_gap(double a, double b) {
+  const double d = reduced_360(a - b);
+  return d > 180 ? 360 - d : d;
+}
+
+// On the meridian Hc = 90 - |lat - dec|; Zn is 180 when the body passes south
+// of the zenith and 360 (never 0) when it passes north.
+TEST(SightReduction, BodyOnTheMeridian) {
+  struct Case {
+    double lat, dec, hc, zn;
+  };
+  const Case cases[] = {
+      {40, 20, 70, 180},    // the north-latitude worked case: due south
+      {10, 20, 80, 360},    // due north
+      {-40, -20, 70, 360},  // south latitude, same name: due north
+      {-10, -20, 80, 180},  // south latitude, body nearer the south pole
+      {40, -20, 30, 180},   // contrary name
+      {-35, 15, 40, 360},
+  };
+  for (const Case& c : cases) {
+    const SightReduction r = sight_reduction(0, c.dec, c.lat, unset_azimuth);
+    EXPECT_NEAR(r.hc_deg, c.hc, 1e-9) << "lat " << c.lat << " dec " << c.dec;
+    EXPECT_NEAR(r.zn_deg, c.zn, 1e-4)
+        << "lat " << c.lat << " dec " << c.dec << " wanted Zn " << c.zn;
+  }
+}
+
+TEST(SightReduction, ZenithAndNadirStopShortOf90) {
+  const SightReduction zenith = sight_reduction(0, 25, 25, unset_azimuth);
+  EXPECT_NEAR(zenith.hc_deg, altitude_limit_deg, 1e-8);
+  EXPECT_LT(zenith.hc_deg, 90);
+  // Lower transit of a body at the antipode of the zenith.
+  const SightReduction nadir = sight_reduction(180, -25, 25, unset_azimuth);
+  EXPECT_NEAR(nadir.hc_deg, -altitude_limit_deg, 1e-8);
+  EXPECT_GT(nadir.hc_deg, -90);
+  // Both poles at once: the azimuth formula stays finite.
+  const SightReduction pole = sight_reduction(30, 90, 90, unset_azimuth);
+  EXPECT_TRUE(std::isfinite(pole.hc_deg) && std::isfinite(pole.zn_deg));
+  EXPECT_LT(pole.hc_deg, 90);
+}
+
+// Exact zeros become 0.001' north and an exact 90 becomes 90 - 0.001'; nothing
+// else is changed.
+TEST(SightReduction, ExactZeroAndNinetyAreReplaced) {
+  const double tiny = 1.0 / 60000;
+  const double near_pole = 89.99998333333333;
+  struct Case {
+    double lha, dec, lat, dec_used, lat_used;
+  };
+  const Case cases[] = {
+      {35, 20, 0, 20, tiny},
+      {300, -20, 0, -20, tiny},
+      {35, 0, 40, tiny, 40},
+      {200, 0, -40, tiny, -40},
+      {35, 90, 40, near_pole, 40},
+      {35, -90, 40, -near_pole, 40},
+      {300, -90, -40, -near_pole, -40},
+      {100, 0, 0, tiny, tiny},
+  };
+  for (const Case& c : cases) {
+    const SightReduction got = sight_reduction(c.lha, c.dec, c.lat, unset_azimuth);
+    const SightReduction want = sight_reduction(c.lha, c.dec_used, c.lat_used, unset_azimuth);
+    EXPECT_EQ(got.hc_deg, want.hc_deg) << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
+    EXPECT_EQ(got.zn_deg, want.zn_deg) << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
+  }
+  // A zero latitude is northern: a body of southern declination on the
+  // meridian is due south, not north.
+  EXPECT_NEAR(sight_reduction(0, -20, 0, unset_azimuth).zn_deg, 180, 1e-4);
+  // Not exactly 90: no replacement, the azimuth follows from the true value.
+  EXPECT_NE(sight_reduction(35, 89.9, 40, unset_azimuth).hc_deg,
+            sight_reduction(35, near_pole, 40, unset_azimuth).hc_deg);
+}
+
+// The other side of the equator: the same altitude and the azimuth mirrored in
+// the east-west line.
+TEST(SightReduction, BothSignsFlippedMirrorsTheAzimuth) {
+  for (double lha : {15.0, 95.0, 170.0, 190.0, 265.0, 350.0})
+    for (double dec : {-23.4, -5.0, 12.5, 60.0})
+      for (double lat : {-65.0, -20.0, 3.0, 51.5}) {
+        const SightReduction a = sight_reduction(lha, dec, lat, unset_azimuth);
+        const SightReduction b = sight_reduction(lha, -dec, -lat, unset_azimuth);
+        EXPECT_NEAR(b.hc_deg, a.hc_deg, 1e-9) << lha << " " << dec << " " << lat;
+        EXPECT_LT(azimuth_gap(b.zn_deg, reduced_360(180 - a.zn_deg)), 1e-9)
+            << "lha " << lha << " dec " << dec << " lat " << lat << ": wanted Zn "
+            << reduced_360(180 - a.zn_deg) << ", got " << b.zn_deg;
+      }
+}
+
+// Only the cosine and the side of 180 count: 360 + a is east, -a is west.
+TEST(SightReduction, HourAnglesOutsideOneTurn) {
+  for (double lat : {40.0, -40.0}) {
+    const SightReduction east = sight_reduction(320, 10, lat, unset_azimuth);
+    const SightReduction above = sight_reduction(400, 10, lat, unset_azimuth);
+    EXPECT_NEAR(above.hc_deg, east.hc_deg, 1e-9);
+    EXPECT_NEAR(above.zn_deg, east.zn_deg, 1e-9) << "LHA 400 should count as east, lat " << lat;
+
+    const SightReduction west = sight_reduction(40, 10, lat, unset_azimuth);
+    const SightReduction below = sight_reduction(-40, 10, lat, unset_azimuth);
+    EXPECT_NEAR(below.hc_deg, west.hc_deg, 1e-9);
+    EXPECT_NEAR(below.zn_deg, west.zn_deg, 1e-9) << "LHA -40 should count as west, lat " << lat;
+  }
+  // In the north the body is east (Zn < 180) before transit, west after.
+  EXPECT_LT(sight_reduction(400, 10, 40, unset_azimuth).zn_deg, 180);
+  EXPECT_GT(sight_reduction(-40, 10, 40, unset_azimuth).zn_deg, 180);
+}
+
+TEST(SightReduction, HourAngle180KeepsThePreviousAzimuth) {
+  const SightReduction r = sight_reduction(180, 20, 40, 123.25);
+  EXPECT_EQ(r.zn_deg, 123.25);
+  EXPECT_NEAR(r.hc_deg, -30, 1e-9);  // the altitude is still computed
+  EXPECT_EQ(sight_reduction(180, -10, -50, 7.5).zn_deg, 7.5);
+}
+
+}  // namespace
+}  // namespace velmorand
