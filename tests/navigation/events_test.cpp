@@ -65,6 +65,9 @@ TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
       {{2004, 11, 3, 64.5}, 0, 2453312.5, -15.0992, 16.4292},  // near the yearly maximum
       {{2004, 11, 3, 64.5}, 0.5, 2453312.5, -15.2546, 16.4274},
       {{2004, 2, 11, 64.5}, 0.999, 2453046.5, -13.9828, -14.2256},  // near the minimum
+      // Trial times outside the day, as the search can reach: folded both ways.
+      {equinox_2004, 1.6, 2453084.5, 0.5201, -7.0438},
+      {equinox_2004, -0.3, 2453084.5, -0.2309, -7.6059},
   };
   for (const Case& c : cases) {
     const TrialSun s = sun_at_trial_instant(c.date, c.f);

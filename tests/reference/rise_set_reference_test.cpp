@@ -247,6 +247,7 @@ TEST(RiseSetReference, TrialSunAgainstErfa) {
     d_gha = std::min(d_gha, 360 - d_gha) * 3600;
     worst_dec = std::max(worst_dec, d_dec);
     worst_gha = std::max(worst_gha, d_gha);
+    // Measured: 1.56" in declination, 3.30" (0.22 s of time) in hour angle.
     EXPECT_LT(d_dec, 2.5) << s.year << "-" << s.month << "-" << s.day << " + " << f;
     EXPECT_LT(d_gha, 4.5) << s.year << "-" << s.month << "-" << s.day << " + " << f;
     EXPECT_LE(std::fabs(sun.event_equation_of_time_min), 20);
