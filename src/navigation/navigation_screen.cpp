@@ -45,13 +45,7 @@ void write_navigation_screen(Screen& screen, const AlmanacState& s) {
   const Observation& obs = s.observation;
   write_date_line(screen, " DATE = ", obs);
 
-  screen.write(" TIME =  ");
-  write_clock_field(screen, obs.ut1, 1);
-  screen.write("  H:M:S  UT1");
-  screen.write(",  DELTA T =");
-  write_number_with_mask(screen, "#####.##", obs.delta_t_seconds);
-  screen.write(" SECONDS");
-  screen.end_line();
+  write_ut1_clock_line(screen, " TIME =  ", obs);
 
   write_latitude_line(screen, obs);
   write_longitude_line(screen, obs);

@@ -49,14 +49,18 @@ void write_clock_field(Screen& screen, ClockTime time, int decimals) {
     write_number_with_mask(screen, seconds < 10 ? "0#" : "##", seconds);
 }
 
-void write_clock_lines(Screen& screen, const Observation& obs) {
-  screen.write(" TIME: ");
+void write_ut1_clock_line(Screen& screen, std::string_view label, const Observation& obs) {
+  screen.write(label);
   write_clock_field(screen, obs.ut1, 1);
   screen.write("  H:M:S  UT1");
   screen.write(",  DELTA T =");
   write_number_with_mask(screen, "#####.##", obs.delta_t_seconds);
   screen.write(" SECONDS");
   screen.end_line();
+}
+
+void write_clock_lines(Screen& screen, const Observation& obs) {
+  write_ut1_clock_line(screen, " TIME: ", obs);
 
   screen.write(" TIME: ");
   write_clock_field(screen, obs.tdt, 1);

@@ -17,6 +17,9 @@ void write_date_line(Screen& screen, std::string_view label, const Observation& 
 // (0 or 1); a second rounded up to 60 carries into the minutes and hours.
 void write_clock_field(Screen& screen, ClockTime time, int decimals);
 
+// The UT1 clock line after `label`, with Delta T.
+void write_ut1_clock_line(Screen& screen, std::string_view label, const Observation& obs);
+
 // The UT1 line with Delta T and the TDT line.
 void write_clock_lines(Screen& screen, const Observation& obs);
 

@@ -8,6 +8,7 @@
 #include "app/delta_t.hpp"
 #include "app/driver.hpp"
 #include "console/scripted_console.hpp"
+#include "support/observation_fixture.hpp"
 
 namespace velmorand {
 namespace {
@@ -61,23 +62,14 @@ TEST(DeltaTTable, LookupByCenturyColumnAndYearRow) {
   EXPECT_EQ(delta_t_table[4][51], 0);  // nor 2051
 }
 
-// Answers of one dialog; an empty answer keeps the default.
-struct Answers {
-  std::string year = "2004", month = "9", day = "30";
-  std::string hour = "12", minute = "0", second = "0", scale = "U";
-  std::string delta_t = "";
-  std::string lat_deg = "40", lat_min = "0", lat_sign = "N";
-  std::string lon_deg = "75", lon_min = "0", lon_sign = "W";
-  std::string zone = "", dst = "N";
-  std::string script() const {
-    std::string s;
-    for (const std::string* a :
-         {&year, &month, &day, &hour, &minute, &second, &scale, &delta_t, &lat_deg, &lat_min,
-          &lat_sign, &lon_deg, &lon_min, &lon_sign, &zone, &dst})
-      s += *a + "\n";
-    return s;
-  }
-};
+// The fixture's answers with Delta T and the zone left to their defaults.
+test::Answers dialog_answers() {
+  test::Answers a;
+  a.delta_t = "";
+  a.zone = "";
+  return a;
+}
+using test::Answers;
 
 struct DialogRun {
   Observation obs;
@@ -96,7 +88,7 @@ DialogRun run_dialogs(const std::vector<Answers>& passes, const std::string& ext
 }
 
 TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
-  DialogRun run = run_dialogs({Answers{}});
+  DialogRun run = run_dialogs({dialog_answers()});
   EXPECT_EQ(run.output,
             "\nGMT OR TDT DATE:\n"
             "  ENTER YEAR (####) [ 2026 ] ? 2004\n"
@@ -156,7 +148,7 @@ TEST(Dialog, FailedDatesAndTimesReaskTheirWholeGroupSilently) {
 }
 
 TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
-  Answers a;
+  Answers a = dialog_answers();
   a.lat_deg = "-40";
   a.lat_min = "-30";
   a.lat_sign = "N";
@@ -170,7 +162,7 @@ TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
   EXPECT_EQ(run.obs.dst_answer, "Y");
   EXPECT_EQ(run.obs.time_scale, "x");  // other answers stay as typed
 
-  Answers south;
+  Answers south = dialog_answers();
   south.lat_sign = "s";
   south.lon_sign = "Q";  // any other letter counts as east
   run = run_dialogs({south});
@@ -180,15 +172,15 @@ TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
 }
 
 TEST(Dialog, DeltaTDefaultFollowsTheYear) {
-  Answers first;  // 2004: the table value 65
-  Answers second;
+  Answers first = dialog_answers();  // 2004: the table value 65
+  Answers second = dialog_answers();
   second.delta_t = "70";
-  Answers third;  // the same year again: the value typed before
+  Answers third = dialog_answers();  // the same year again: the value typed before
   DialogRun run = run_dialogs({first, second, third});
   EXPECT_EQ(run.obs.delta_t_seconds, 70);
   EXPECT_NE(run.output.find("(####.#) [ 70 ] ? \n"), std::string::npos);
 
-  Answers old;
+  Answers old = dialog_answers();
   old.year = "1500";
   old.delta_t = "";
   run = run_dialogs({first, old});
@@ -196,35 +188,35 @@ TEST(Dialog, DeltaTDefaultFollowsTheYear) {
 }
 
 TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSaving) {
-  Answers first;
-  Answers typed;
+  Answers first = dialog_answers();
+  Answers typed = dialog_answers();
   typed.zone = "-4";
-  Answers same;  // the same longitude keeps the zone typed before
+  Answers same = dialog_answers();  // the same longitude keeps the zone typed before
   DialogRun run = run_dialogs({first, typed, same});
   EXPECT_EQ(run.obs.zone_entry, -4);
 
-  Answers east;
+  Answers east = dialog_answers();
   east.lon_deg = "120";
   east.lon_sign = "E";
   run = run_dialogs({east});
   EXPECT_EQ(run.obs.zone_entry, 8);
 
   for (const char* zone : {"12", "-12"}) {
-    Answers dst;
+    Answers dst = dialog_answers();
     dst.zone = zone;
     dst.dst = "Y";
     run = run_dialogs({dst});
     EXPECT_EQ(run.obs.zone_hours, -11) << zone;
     EXPECT_EQ(run.obs.dst_flag, 1);
   }
-  Answers plain;
+  Answers plain = dialog_answers();
   plain.zone = "13";
   run = run_dialogs({plain});
   EXPECT_EQ(run.obs.zone_hours, -11);  // above 12 without daylight saving too
 }
 
 TEST(Dialog, EndOfInputInEveryGroupThrows) {
-  const std::string full = Answers{}.script();
+  const std::string full = dialog_answers().script();
   std::size_t line_ends = 0;
   for (std::size_t cut = 0; cut < full.size(); ++cut) {
     if (full[cut] != '\n') continue;

@@ -3,27 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "console/scripted_console.hpp"
+#include "support/observation_fixture.hpp"
 
 namespace velmorand {
 namespace {
 
+using test::pages_of;
+
 const char* const one_pass =
     "2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n75\n0\nW\n-5\nN\ny\ny\nn\n";
-
-// Splits the output at its form feeds: the banner and dialog, then one part per screen.
-std::vector<std::string> pages(const std::string& out) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t ff; (ff = out.find('\f', start)) != std::string::npos; start = ff + 1)
-    parts.push_back(out.substr(start, ff - start));
-  parts.push_back(out.substr(start));
-  return parts;
-}
 
 TEST(Driver, OnePassFramesThreeScreensAndQuitsWithStatusZero) {
   ScriptedConsole console(one_pass);
   EXPECT_EQ(run_program(console, {2026, 12, 22}), 0);
-  const std::vector<std::string> p = pages(console.output());
+  const std::vector<std::string> p = pages_of(console.output());
   ASSERT_EQ(p.size(), 5u);  // before the banner, banner + dialog, three screens
   EXPECT_EQ(p[0], "");
   EXPECT_TRUE(
@@ -59,7 +52,7 @@ TEST(Driver, SecondPassStartsOnAClearedScreenWithTheLastAnswersAsDefaults) {
   script += std::string(16, '\n') + "y\ny\nn\n";  // every default kept
   ScriptedConsole console(script);
   EXPECT_EQ(run_program(console, {2026, 12, 22}), 0);
-  const std::vector<std::string> p = pages(console.output());
+  const std::vector<std::string> p = pages_of(console.output());
   ASSERT_EQ(p.size(), 9u);
   EXPECT_TRUE(p[5].starts_with("\nGMT OR TDT DATE:\n  ENTER YEAR (####) [ 2004 ] ? \n"));
   EXPECT_NE(p[5].find("(####.#) [ 64.57 ] ? \n"), std::string::npos);

@@ -4,20 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "e2e/process.hpp"
+#include "support/observation_fixture.hpp"
 
 namespace velmorand::test {
 namespace {
-
-// Pages of the output: before the banner, banner and first dialog, then per
-// pass its three screens and, after the do-again wait's clear, the next dialog.
-std::vector<std::string> pages(const std::string& out) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t ff; (ff = out.find('\f', start)) != std::string::npos; start = ff + 1)
-    parts.push_back(out.substr(start, ff - start));
-  parts.push_back(out.substr(start));
-  return parts;
-}
 
 bool has(const std::string& page, const std::string& text) {
   return page.find(text) != std::string::npos;
@@ -37,7 +27,7 @@ TEST(Passes, FourObservationsInOneRun) {
   ASSERT_TRUE(r.exited);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
-  const std::vector<std::string> p = pages(r.out);
+  const std::vector<std::string> p = pages_of(r.out);
   ASSERT_EQ(p.size(), 2u + 4 * 4 - 1);
 
   const std::string& one = p[2];  // the worked instant's figures

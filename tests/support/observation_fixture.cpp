@@ -35,6 +35,15 @@ std::string screen_text(const AlmanacState& state, int n) {
   return text.substr(1);  // the form feed of the clear
 }
 
+std::vector<std::string> pages_of(const std::string& output) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t ff; (ff = output.find('\f', start)) != std::string::npos; start = ff + 1)
+    parts.push_back(output.substr(start, ff - start));
+  parts.push_back(output.substr(start));
+  return parts;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -32,6 +32,9 @@ inline AlmanacState computed_state(const Answers& answers) {
 // The text of screen n (1, 2 or 3) of a computed state, without the clear.
 std::string screen_text(const AlmanacState& state, int n);
 
+// The program's output split at its form feeds (the screen clears).
+std::vector<std::string> pages_of(const std::string& output);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 
