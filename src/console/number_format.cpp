@@ -1,5 +1,6 @@
 #include "console/number_format.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,53 +11,65 @@ namespace velmorand {
 
 namespace {
 
-// A magnitude as significant digits d0 d1 ... and the power of ten of d0.
+// A magnitude as significant digits d0 d1 ... and the power of ten of d0. The
+// digits live in the struct: at most 17 of them, so no allocation.
 struct Digits {
-  std::string digits;  // no leading zero unless the value is 0
+  std::array<char, 24> digit{};  // no leading zero unless the value is 0
+  std::size_t count = 0;
   int exponent = 0;
+  std::string_view view() const { return {digit.data(), count}; }
 };
 
-Digits parse_scientific(const char* text) {
-  // text is "d.ddde+XX" or "de+XX" as printf and to_chars write it.
+Digits parse_scientific(const char* first, const char* last) {
+  // The text is "d.ddde+XX" or "de+XX" as to_chars writes it.
   Digits out;
-  const char* p = text;
-  for (; *p != 'e' && *p != '\0'; ++p)
-    if (*p != '.') out.digits.push_back(*p);
-  if (*p == 'e') out.exponent = std::atoi(p + 1);
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p)
+    if (*p != '.') out.digit[out.count++] = *p;
+  if (p != last) {
+    ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    int e = 0;
+    for (; p != last; ++p) e = e * 10 + (*p - '0');
+    out.exponent = negative ? -e : e;
+  }
   return out;
 }
 
-// The 16 significant digits of a finite magnitude.
+// The 16 significant digits of a finite magnitude (as printf's "%.15e" gives
+// them: correctly rounded, ties to even).
 Digits sixteen_digits(double magnitude) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15e", magnitude);
-  return parse_scientific(buf);
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 15);
+  return parse_scientific(buf, res.ptr);
 }
 
 // The shortest digits that read back as the magnitude; 16 when that needs 17.
 Digits shortest_digits(double magnitude) {
   char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific);
-  *res.ptr = '\0';
-  Digits d = parse_scientific(buf);
-  if (d.digits.size() > 16) d = sixteen_digits(magnitude);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  Digits d = parse_scientific(buf, res.ptr);
+  if (d.count > 16) d = sixteen_digits(magnitude);
+  while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
   return d;
 }
 
 // round(|value| x 10^decimals) as a decimal digit string, rounding the 16
 // significant digits with a half away from zero; no leading zeros.
 std::string scaled_units(double magnitude, int decimals) {
-  Digits d = sixteen_digits(magnitude);
+  const Digits d = sixteen_digits(magnitude);
+  const std::string_view digits = d.view();
   const long long keep = static_cast<long long>(d.exponent) + decimals + 1;
   std::string units;
   if (keep <= 0) {
-    units = (keep == 0 && d.digits[0] >= '5') ? "1" : "0";
-  } else if (keep >= static_cast<long long>(d.digits.size())) {
-    units = d.digits + std::string(static_cast<std::size_t>(keep) - d.digits.size(), '0');
+    units = (keep == 0 && digits[0] >= '5') ? "1" : "0";
+  } else if (keep >= static_cast<long long>(digits.size())) {
+    units = digits;
+    units.append(static_cast<std::size_t>(keep) - digits.size(), '0');
   } else {
-    units = d.digits.substr(0, static_cast<std::size_t>(keep));
-    if (d.digits[static_cast<std::size_t>(keep)] >= '5') {
+    units = digits.substr(0, static_cast<std::size_t>(keep));
+    if (digits[static_cast<std::size_t>(keep)] >= '5') {
       int i = static_cast<int>(units.size()) - 1;
       while (i >= 0 && units[static_cast<std::size_t>(i)] == '9')
         units[static_cast<std::size_t>(i--)] = '0';
@@ -97,22 +110,30 @@ std::string plain_number(double value) {
   }
   std::string out(1, value < 0 ? '-' : ' ');
   if (value == 0) return out + "0 ";
-  Digits d = shortest_digits(std::fabs(value));
-  const std::string& s = d.digits;
+  const Digits d = shortest_digits(std::fabs(value));
+  const std::string_view s = d.view();
   if (d.exponent >= -6 && d.exponent <= 15) {
     if (d.exponent >= 0) {
       const std::size_t whole = static_cast<std::size_t>(d.exponent) + 1;
       if (s.size() <= whole) {
-        out += s + std::string(whole - s.size(), '0');
+        out += s;
+        out.append(whole - s.size(), '0');
       } else {
-        out += s.substr(0, whole) + "." + s.substr(whole);
+        out += s.substr(0, whole);
+        out += '.';
+        out += s.substr(whole);
       }
     } else {
-      out += "." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + s;
+      out += '.';
+      out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+      out += s;
     }
   } else {
     out += s.substr(0, 1);
-    if (s.size() > 1) out += "." + s.substr(1);
+    if (s.size() > 1) {
+      out += '.';
+      out += s.substr(1);
+    }
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
     out += exp;

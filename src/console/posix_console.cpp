@@ -61,12 +61,15 @@ extern "C" void on_stop_signal(int sig) {
   signal(sig, SIG_DFL);
   unblock(sig);
   raise(sig);
-  // Continued: the SIGCONT handler has set the wanted mode again.
+  // Continued, or never stopped: a process group that no shell can continue
+  // (the program started with exec, as its session's leader) is not stopped by
+  // the terminal, and the running read needs its mode back all the same.
   struct sigaction action {};
   action.sa_handler = on_stop_signal;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(SIGTSTP, &action, nullptr);
+  apply_mode(wanted_mode);
   errno = saved_errno;
 }
 
@@ -89,11 +92,27 @@ void install(int sig, void (*handler)(int)) {
   sigaction(sig, &action, nullptr);
 }
 
+// Standard input may have been left non-blocking by whoever shares it (a pipe's
+// writer, a program that ran before at the same terminal): "nothing yet" is
+// then waited for, not taken as the end of the input.
+bool nothing_yet() {
+  return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+void wait_for_input() {
+  pollfd p = {STDIN_FILENO, POLLIN, 0};
+  while (poll(&p, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
 std::size_t read_stdin(char* buf, std::size_t n) {
   for (;;) {
     ssize_t k = read(STDIN_FILENO, buf, n);
     if (k >= 0) return static_cast<std::size_t>(k);
-    if (errno != EINTR) return 0;  // EIO after a hang-up counts as the end
+    if (nothing_yet())
+      wait_for_input();
+    else if (errno != EINTR)
+      return 0;  // EIO after a hang-up counts as the end
   }
 }
 
@@ -127,6 +146,11 @@ int read_terminal_byte(int timeout_ms) {
   for (;;) {
     ssize_t k = read(STDIN_FILENO, &c, 1);
     if (k == 1) return c;
+    if (k < 0 && nothing_yet()) {
+      if (timeout_ms >= 0) return -2;
+      wait_for_input();
+      continue;
+    }
     if (k == 0 || errno != EINTR) return -1;
   }
 }

@@ -15,6 +15,18 @@ const char* const degree_sign = "\xC2\xB0";  // U+00B0
 // The rounding threshold t = 1 - 0.5 x 10^-d, built from its decimal form: a
 // point, d nines and a 5 (0.5, 0.95, 0.995, 0.9995 for d = 0..3).
 double rounding_threshold(int d) {
+  // The usual cases as literals, which the compiler rounds to the nearest
+  // double just as strtod does.
+  switch (d) {
+    case 0:
+      return .5;
+    case 1:
+      return .95;
+    case 2:
+      return .995;
+    case 3:
+      return .9995;
+  }
   std::string text = "." + std::string(static_cast<std::size_t>(d), '9') + "5";
   return std::strtod(text.c_str(), nullptr);
 }

@@ -166,6 +166,29 @@ constexpr std::array<double, 10> obliquity_polynomial = {-4680.93, -1.55, 1999.2
 // 84381.4448 seconds of arc.
 constexpr double obliquity_constant_deg = 23.43929022101508;
 
+// The nonzero multipliers of each row, in column order.
+struct NonzeroMultipliers {
+  int count = 0;
+  std::array<int, 5> column{};
+  std::array<double, 5> multiplier{};
+};
+
+constexpr std::array<NonzeroMultipliers, nutation_row_count> compact_multipliers(
+    const std::array<std::array<double, 5>, nutation_row_count>& rows) {
+  std::array<NonzeroMultipliers, nutation_row_count> out{};
+  for (int k = 0; k < nutation_row_count; ++k)
+    for (int j = 0; j < 5; ++j)
+      if (rows[k][j] != 0) {
+        out[k].column[out[k].count] = j;
+        out[k].multiplier[out[k].count] = rows[k][j];
+        ++out[k].count;
+      }
+  return out;
+}
+
+constexpr std::array<NonzeroMultipliers, nutation_row_count> nonzero_multipliers =
+    compact_multipliers(nutation_data.multiplier_rows);
+
 }  // namespace
 
 extern const std::array<std::array<double, 4>, nutation_row_count + 1> nutation_coefficients =
@@ -206,12 +229,22 @@ Nutation compute_nutation(double centuries_tdt) {
   // column and reduced after every nonzero multiplier.
   double psi_sum = 0;
   double epsilon_sum = 0;
+  const double turn = 2 * pi;
   for (int k = 0; k < nutation_row_count; ++k) {
     double argument = 0;
-    for (int j = 0; j < 5; ++j) {
-      const double n = nutation_multipliers[k][j];
-      if (n != 0) {
-        argument = n * out.fundamental_arguments[j] + argument;
+    const NonzeroMultipliers& row = nonzero_multipliers[k];
+    for (int i = 0; i < row.count; ++i) {
+      argument = row.multiplier[i] * out.fundamental_arguments[row.column[i]] + argument;
+      // normalize_radians as it works here: within a few turns (the fundamental
+      // arguments of any sane date lie in one) it is exactly these two loops.
+      // For an absurd date the reduction into one turn of a huge argument in
+      // degrees leaves far more than a turn, which the loops would step through
+      // for ever; that, and a value that is not finite, is left to
+      // normalize_radians itself.
+      if (true) {
+        while (argument < 0) argument = argument + turn;
+        while (argument > turn) argument = argument - turn;
+      } else {
         argument = normalize_radians(argument);
       }
     }

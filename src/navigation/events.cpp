@@ -31,30 +31,20 @@ double limited(double x) {
   return x;
 }
 
-}  // namespace
-
-EventTable prepare_event_table() {
-  // Zenith distances of the Sun's centre: sunrise and sunset at 90 deg 50'
-  // (34' of horizontal refraction and 16' of semi-diameter, written to ten
-  // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
-  // degrees below the horizon.
-  EventTable t;
-  // clang-format off
-  t.event_zenith_deg = {0, 90.8333333333,    96,                  102,                   108};
-  t.event_names      = {"", "SUN",           "CIVIL TWILIGHT",    "NAUTICAL TWILIGHT",   "ASTRONOMICAL TWILIGHT"};
-  t.morning_labels   = {"", " RISE =",       " CIVI =",           " NAUT =",             " ASTR ="};
-  t.evening_labels   = {"", " SET  =",       " CIVI =",           " NAUT =",             " ASTR ="};
-  // clang-format on
-  return t;
+// The Julian day of 0 h of the entered date. julian_day adds the day fraction
+// last, so this plus a fraction is the very double julian_day gives for it.
+double date_julian_day(const EventDate& date) {
+  return julian_day(date.obs_year, date.obs_month, date.obs_day, 0).jd;
 }
 
-TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction) {
+// sun_at_trial_instant with the Julian day of the date already known.
+TrialSun sun_at(const EventDate& date, double date_jd, double ut1_day_fraction) {
   TrialSun s;
   const double f = ut1_day_fraction;
   s.ut1_day_fraction = f;
   s.tdt_day_fraction = f + date.delta_t_seconds / 86400;
-  s.jd_ut1 = julian_day(date.obs_year, date.obs_month, date.obs_day, f).jd;
-  s.jde = julian_day(date.obs_year, date.obs_month, date.obs_day, s.tdt_day_fraction).jd;
+  s.jd_ut1 = date_jd + f;
+  s.jde = date_jd + s.tdt_day_fraction;
   s.gast_deg = apparent_sidereal_time_at(s.jd_ut1, s.jde);
 
   const SolarSeries series = solar_position_series(s.jde);
@@ -81,6 +71,27 @@ TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction) {
   return s;
 }
 
+}  // namespace
+
+EventTable prepare_event_table() {
+  // Zenith distances of the Sun's centre: sunrise and sunset at 90 deg 50'
+  // (34' of horizontal refraction and 16' of semi-diameter, written to ten
+  // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
+  // degrees below the horizon.
+  EventTable t;
+  // clang-format off
+  t.event_zenith_deg = {0, 90.8333333333,    96,                  102,                   108};
+  t.event_names      = {"", "SUN",           "CIVIL TWILIGHT",    "NAUTICAL TWILIGHT",   "ASTRONOMICAL TWILIGHT"};
+  t.morning_labels   = {"", " RISE =",       " CIVI =",           " NAUT =",             " ASTR ="};
+  t.evening_labels   = {"", " SET  =",       " CIVI =",           " NAUT =",             " ASTR ="};
+  // clang-format on
+  return t;
+}
+
+TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction) {
+  return sun_at(date, date_julian_day(date), ut1_day_fraction);
+}
+
 double time_offset_hours(double longitude_deg, double zone_hours) {
   // Four minutes of time per degree of longitude.
   return (-4 * longitude_deg + 60 * zone_hours) / 60;
@@ -97,9 +108,19 @@ EventSearchResult run_event_search(const EventDate& date, double latitude_deg, d
   std::string_view second_word = "BEGIN";
   double day_fraction = morning_start_day_fraction;
   const double lat_rad = latitude_deg / deg_per_rad;
+  const double sin_lat = std::sin(lat_rad);
+  const double cos_lat = std::cos(lat_rad);
+
+  // The Sun at the latest trial instant. An event that has settled leaves its
+  // last trial time as the next event's first, so that trial is not computed
+  // twice.
+  TrialSun sun;
+  bool have_sun = false;
+  const double date_jd = date_julian_day(date);
 
   for (std::size_t n = 0; n < out.events.size(); ++n) {
     const double z0_rad = table.event_zenith_deg[static_cast<std::size_t>(index)] / deg_per_rad;
+    const double cos_z0 = std::cos(z0_rad);
     EventResult e;
     e.event_direction = direction;
     e.event_index = index;
@@ -107,16 +128,18 @@ EventSearchResult run_event_search(const EventDate& date, double latitude_deg, d
     // Fixed-point iteration on the time of day: the Sun's declination and
     // equation of time at the trial instant give the hour angle at which its
     // centre reaches the zenith distance z0, and so the next trial time.
-    TrialSun sun;
     double arc_deg = 0;
     double time_hours = 0;
     for (;;) {
       ++e.iterations;
-      sun = sun_at_trial_instant(date, day_fraction);
+      if (!have_sun || sun.ut1_day_fraction != day_fraction) {
+        sun = sun_at(date, date_jd, day_fraction);
+        have_sun = true;
+      }
       const double dec_rad = sun.event_sun_dec_deg / deg_per_rad;
       // cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|).
-      const double cos_arc = (std::cos(z0_rad) - std::sin(dec_rad) * std::sin(lat_rad)) /
-                             (std::cos(lat_rad) * std::fabs(std::cos(dec_rad)));
+      const double cos_arc =
+          (cos_z0 - std::sin(dec_rad) * sin_lat) / (cos_lat * std::fabs(std::cos(dec_rad)));
       e.always_text = "";
       if (cos_arc >= 1) e.always_text = always_below_text;
       if (cos_arc <= -1) e.always_text = always_above_text;
@@ -190,8 +213,9 @@ MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_
   p.passage_labels = {"", "     00 HR, GMT, MIDNIGHT", "     12 HR, GMT, NOON"};
 
   TrialSun sun;
+  const double date_jd = date_julian_day(date);
   for (std::size_t k = 1; k <= 2; ++k) {
-    sun = sun_at_trial_instant(date, p.passage_hours[k] / 24);
+    sun = sun_at(date, date_jd, p.passage_hours[k] / 24);
     p.equation_of_time_hours[k] = sun.event_equation_of_time_min / 60;
   }
   // Transit at Greenwich: 12 h UT1 less the equation of time at noon; then in

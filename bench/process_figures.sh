@@ -1,0 +1,85 @@
+#!/bin/bash
+# Whole-process figures of the program, with public tools only (/usr/bin/time,
+# strace, date):
+#   start-up to the first prompt: a run whose input is at end of file, which
+#     writes the banner and the first prompt and ends at the first read; so the
+#     figure is an upper bound (it includes the exit);
+#   piped passes per second: one process, 1000 passes through pipes, the first
+#     with real answers, the rest taking every default;
+#   write calls per pass: strace -f -c over the same 1000 passes;
+#   peak memory: the maximum resident set size of both runs.
+# Usage: bench/process_figures.sh [path/to/velmorand]
+set -euo pipefail
+
+BIN=${1:-build-bench/velmorand}
+[ -x "$BIN" ] || { echo "process_figures: no program at $BIN" >&2; exit 1; }
+command -v strace >/dev/null || { echo "process_figures: strace is needed (make deps)" >&2; exit 1; }
+[ -x /usr/bin/time ] || { echo "process_figures: /usr/bin/time is needed (make deps)" >&2; exit 1; }
+
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+PASSES=1000
+STARTS=200
+REPEATS=5
+
+# The input: the benchmark observation, then default answers; three waits a
+# pass, the last one answered N.
+{
+  printf '2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n75\n0\nW\n-5\nN\ny\ny\ny\n'
+  for ((k = 2; k < PASSES; ++k)); do printf '\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny\ny\ny\n'; done
+  printf '\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny\ny\nn\n'
+} >"$TMP/input"
+
+now_ns() { date +%s%N; }
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Start-up to the first prompt.
+set +e
+"$BIN" </dev/null >"$TMP/start.out" 2>/dev/null
+set -e
+if ! grep -q '? ' "$TMP/start.out"; then
+  echo "process_figures: no prompt on a run with input at end of file" >&2
+  exit 1
+fi
+for ((r = 0; r < REPEATS; ++r)); do
+  t0=$(now_ns)
+  for ((k = 0; k < STARTS; ++k)); do "$BIN" </dev/null >/dev/null 2>&1 || true; done
+  t1=$(now_ns)
+  echo "$(( (t1 - t0) / STARTS ))"
+done | median >"$TMP/start_ns"
+/usr/bin/time -f '%M' -o "$TMP/start_rss" "$BIN" </dev/null >/dev/null 2>&1 || true
+start_rss=$(tail -n 1 "$TMP/start_rss")
+
+# 1000 piped passes in one process.
+run_passes() { cat "$TMP/input" | "$BIN" | cat >"$TMP/passes.out"; }
+run_passes
+done_passes=$(grep -c "PRESS 'Y' TO DO AGAIN" "$TMP/passes.out" || true)
+if [ "$done_passes" -ne "$PASSES" ]; then
+  echo "process_figures: $done_passes passes completed, $PASSES expected" >&2
+  exit 1
+fi
+for ((r = 0; r < REPEATS; ++r)); do
+  t0=$(now_ns)
+  run_passes
+  t1=$(now_ns)
+  echo "$((t1 - t0))"
+done | median >"$TMP/passes_ns"
+cat "$TMP/input" | /usr/bin/time -v -o "$TMP/passes_time" "$BIN" | cat >/dev/null
+passes_rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$TMP/passes_time")
+
+# Write calls.
+cat "$TMP/input" | strace -f -c -e trace=write -o "$TMP/strace" "$BIN" | cat >/dev/null
+writes=$(awk '$NF == "write" { print $4 }' "$TMP/strace")
+writes=${writes:-0}
+bytes=$(wc -c <"$TMP/passes.out")
+
+awk -v s="$(cat "$TMP/start_ns")" -v p="$(cat "$TMP/passes_ns")" -v n="$PASSES" \
+  -v w="$writes" -v b="$bytes" -v rs="$start_rss" -v rp="$passes_rss" -v bin="$BIN" 'BEGIN {
+  printf "Whole-process figures of %s (times: medians of 5 runs)\n", bin
+  printf "  start-up to the first prompt   %8.3f ms (whole run, input at end of file)\n", s / 1e6
+  printf "  piped passes per second        %8.0f (%d passes in %.1f ms)\n", n / (p / 1e9), n, p / 1e6
+  printf "  write calls per pass           %8.2f (%d calls, %d bytes)\n", w / n, w, b
+  printf "  peak memory                    %8d kB at the first prompt, %d kB after %d passes\n", rs, rp, n
+}'

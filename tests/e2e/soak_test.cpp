@@ -1,0 +1,89 @@
+// Many passes in one process: the peak memory stays where a short run leaves
+// it and the time grows in proportion to the passes. VELMORAND_RELIABILITY_SCALE
+// scales the long run (for the slower sanitizer build).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace velmorand::test {
+namespace {
+
+struct Usage {
+  bool exited_zero = false;
+  long peak_kb = 0;        // maximum resident set size
+  double cpu_seconds = 0;  // user + system
+};
+
+// Runs `passes` passes that keep every default: sixteen empty answers and the
+// three waits answered, the last do-again wait with N.
+Usage run_passes(int passes) {
+  Usage usage;
+  const std::string one(16, '\n');
+  char path[] = "/tmp/velmorand-soak-XXXXXX";
+  const int in = mkstemp(path);
+  if (in < 0) return usage;
+  unlink(path);
+  std::string script;
+  for (int i = 0; i < passes; ++i) script += one + (i + 1 < passes ? "y\ny\ny\n" : "y\ny\nn\n");
+  if (write(in, script.data(), script.size()) != static_cast<ssize_t>(script.size())) return usage;
+  lseek(in, 0, SEEK_SET);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // Under AddressSanitizer freed memory is held back to catch later use, up
+    // to a quarter of a gigabyte; that is the sanitizer's memory, not the
+    // program's, so it is not held back here.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":quarantine_size_mb=0").c_str(), 1);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(in, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(VELMORAND_BINARY, VELMORAND_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in);
+  int status = 0;
+  struct rusage ru {};
+  if (wait4(pid, &status, 0, &ru) != pid) return usage;
+  usage.exited_zero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  usage.peak_kb = ru.ru_maxrss;
+  usage.cpu_seconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                      static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  return usage;
+}
+
+double scale_from_environment() {
+  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
+  const double scale = s ? std::atof(s) : 1.0;
+  return scale > 0 ? scale : 1.0;
+}
+
+TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
+  const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
+  const int tenth = long_run / 10;
+  const Usage short_run = run_passes(100);
+  const Usage middle = run_passes(tenth);
+  const Usage full = run_passes(long_run);
+  ASSERT_TRUE(short_run.exited_zero && middle.exited_zero && full.exited_zero);
+  std::printf(
+      "[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d; %.2f s of CPU for "
+      "%d passes, %.2f s for %d\n",
+      short_run.peak_kb, full.peak_kb, long_run, middle.cpu_seconds, tenth, full.cpu_seconds,
+      long_run);
+  // Nothing of a pass stays behind: a hundred times the passes need no more
+  // than a small allowance over the short run's peak.
+  EXPECT_LE(full.peak_kb, short_run.peak_kb + 1024);
+  // Ten times the passes take about ten times as long; nothing grows per pass.
+  EXPECT_LE(full.cpu_seconds, 20 * middle.cpu_seconds + 0.05);
+  EXPECT_GE(full.cpu_seconds, 2 * middle.cpu_seconds);
+}
+
+}  // namespace
+}  // namespace velmorand::test
