@@ -241,7 +241,7 @@ Nutation compute_nutation(double centuries_tdt) {
       // degrees leaves far more than a turn, which the loops would step through
       // for ever; that, and a value that is not finite, is left to
       // normalize_radians itself.
-      if (true) {
+      if (argument >= -turn && argument <= 2 * turn) {
         while (argument < 0) argument = argument + turn;
         while (argument > turn) argument = argument - turn;
       } else {
