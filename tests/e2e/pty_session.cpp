@@ -20,6 +20,9 @@ PtySession::PtySession(const std::string& command) {
   size.ws_col = 100;
   pid_ = forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ == 0) {
+    // A terminal session of its own, with the signals at their defaults even when
+    // the suite itself was started with some ignored (as a background job).
+    for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(sig, SIG_DFL);
     execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
