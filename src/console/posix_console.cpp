@@ -43,8 +43,8 @@ void unblock(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-// SIGINT, SIGTERM, SIGHUP: settings back, the line ended, then the signal's
-// usual ending.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT: settings back, the line ended, then the
+// signal's usual ending.
 extern "C" void on_ending_signal(int sig) {
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
   ssize_t ignored = write(STDOUT_FILENO, "\n", 1);
@@ -188,6 +188,8 @@ PosixConsole::PosixConsole()
   install(SIGINT, on_ending_signal);
   install(SIGTERM, on_ending_signal);
   install(SIGHUP, on_ending_signal);
+  // Ctrl-\ too: it would otherwise leave the terminal without echo.
+  install(SIGQUIT, on_ending_signal);
   if (settings_saved) {
     install(SIGTSTP, on_stop_signal);
     install(SIGCONT, on_continue_signal);

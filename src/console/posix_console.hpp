@@ -9,7 +9,7 @@ namespace velmorand {
 // Output rules (clearing) follow whether standard output is a terminal; input
 // rules (echo, discarding type-ahead, key waits, the pause) follow whether
 // standard input is one. At a terminal its settings are saved at start and put
-// back on every way out: normal exit, SIGINT, SIGTERM, SIGHUP, and around
+// back on every way out: normal exit, SIGINT, SIGTERM, SIGHUP, SIGQUIT, and around
 // Ctrl-Z. A closed output pipe ends the program through OutputClosed.
 class PosixConsole final : public Console {
  public:

@@ -99,7 +99,7 @@ struct SignalCase {
 void run_signal_case(SignalCase& c) {
   // The shell's own SIGINT trap keeps it alive to report; the program, started
   // from it, has SIGINT at its default.
-  PtySession s("trap : INT; stty -g; " + program + "; echo \"status=$?\"; stty -g; sleep 0.2");
+  PtySession s("ulimit -c 0; trap : INT; stty -g; " + program + "; echo \"status=$?\"; stty -g; sleep 0.2");
   c.reached = reach(s, c.place);
   const pid_t pid = child_of(s.pid());
   if (c.reached && pid > 0) kill(pid, c.signal);
@@ -119,7 +119,7 @@ TEST(Signals, EndingSignalsAtEveryWaitAndInAReplyRestoreTheTerminal) {
   // inherit it so from a test run started in the background.
   signal(SIGINT, SIG_DFL);
   std::vector<SignalCase> cases;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP})
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     for (Place p : {Place::continue_wait_1, Place::continue_wait_2, Place::do_again_wait,
                     Place::in_a_reply}) {
       SignalCase c;
