@@ -99,7 +99,8 @@ struct SignalCase {
 void run_signal_case(SignalCase& c) {
   // The shell's own SIGINT trap keeps it alive to report; the program, started
   // from it, has SIGINT at its default.
-  PtySession s("ulimit -c 0; trap : INT; stty -g; " + program + "; echo \"status=$?\"; stty -g; sleep 0.2");
+  PtySession s("ulimit -c 0; trap : INT; stty -g; " + program +
+               "; echo \"status=$?\"; stty -g; sleep 0.2");
   c.reached = reach(s, c.place);
   const pid_t pid = child_of(s.pid());
   if (c.reached && pid > 0) kill(pid, c.signal);
