@@ -15,6 +15,10 @@ struct ProcessResult {
   std::string err;         // standard error
 };
 
+// Waits up to `seconds` for the child `pid`; its wait status, or -1 when it was
+// still running then (it is killed).
+int wait_with_deadline(int pid, double seconds);
+
 // Runs the program with `input` as its whole standard input; standard output
 // and standard error are collected; killed after timeout_seconds.
 ProcessResult run_program_piped(const std::string& input, double timeout_seconds = 20,

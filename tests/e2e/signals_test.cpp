@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/process.hpp"
 #include "e2e/pty_session.hpp"
 
 namespace velmorand::test {
@@ -222,21 +223,6 @@ pid_t start(int in_fd, int out_fd, const std::string& err_path) {
   return pid;
 }
 
-// Waits up to `seconds` for the process; its wait status, or -1 (then killed).
-int finish(pid_t pid, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return status;
-}
-
 std::string passes(int n) {
   std::string one;
   for (const std::string& a : answers) one += a + "\n";
@@ -273,7 +259,7 @@ TEST(Streams, AReaderThatClosesThePipeEndsTheProgramQuietly) {
   }
   close(pipe_fds[0]);
   EXPECT_EQ(std::string(head, got), "\f\n Velmora");
-  const int status = finish(pid, 10);
+  const int status = wait_with_deadline(pid, 10);
   ASSERT_NE(status, -1) << "still running after the reader left";
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -292,7 +278,7 @@ std::vector<std::string> writes_of(const std::string& input) {
   for (ssize_t n; (n = recv(fds[0], buf.data(), buf.size(), 0)) > 0;)
     writes.emplace_back(buf.data(), static_cast<std::size_t>(n));
   close(fds[0]);
-  finish(pid, 20);
+  wait_with_deadline(pid, 20);
   slurp_and_remove(err_path);
   return writes;
 }
@@ -351,7 +337,7 @@ TEST(Streams, InputLeftNonBlockingIsWaitedForNotTakenAsItsEnd) {
     output.append(buf, static_cast<std::size_t>(n));
   close(out[0]);
   writer.join();
-  const int status = finish(pid, 10);
+  const int status = wait_with_deadline(pid, 10);
   EXPECT_EQ(slurp_and_remove(err_path), "");
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

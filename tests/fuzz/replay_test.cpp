@@ -13,6 +13,7 @@
 
 #include "app/driver.hpp"
 #include "console/scripted_console.hpp"
+#include "e2e/process.hpp"
 
 namespace velmorand {
 namespace {
@@ -48,16 +49,9 @@ Ending run_input(const std::string& input) {
 std::string fault_of(const std::string& input, double seconds = 30) {
   const pid_t pid = fork();
   if (pid == 0) _exit(run_input(input));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status = 0;
-  while (waitpid(pid, &status, WNOHANG) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return "still running after " + std::to_string(static_cast<int>(seconds)) + " s";
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  const int status = velmorand::test::wait_with_deadline(pid, seconds);
+  if (status == -1)
+    return "still running after " + std::to_string(static_cast<int>(seconds)) + " s";
   if (!WIFEXITED(status)) return "ended by signal " + std::to_string(WTERMSIG(status));
   switch (WEXITSTATUS(status)) {
     case quit:
