@@ -49,6 +49,13 @@ for ((r = 0; r < REPEATS; ++r)); do
   t1=$(now_ns)
   echo "$(( (t1 - t0) / STARTS ))"
 done | median >"$TMP/start_ns"
+# The same loop over an empty program: what process creation itself costs here.
+for ((r = 0; r < REPEATS; ++r)); do
+  t0=$(now_ns)
+  for ((k = 0; k < STARTS; ++k)); do /bin/true </dev/null >/dev/null 2>&1; done
+  t1=$(now_ns)
+  echo "$(( (t1 - t0) / STARTS ))"
+done | median >"$TMP/true_ns"
 /usr/bin/time -f '%M' -o "$TMP/start_rss" "$BIN" </dev/null >/dev/null 2>&1 || true
 start_rss=$(tail -n 1 "$TMP/start_rss")
 
@@ -75,10 +82,11 @@ writes=$(awk '$NF == "write" { print $4 }' "$TMP/strace")
 writes=${writes:-0}
 bytes=$(wc -c <"$TMP/passes.out")
 
-awk -v s="$(cat "$TMP/start_ns")" -v p="$(cat "$TMP/passes_ns")" -v n="$PASSES" \
+awk -v s="$(cat "$TMP/start_ns")" -v e="$(cat "$TMP/true_ns")" -v p="$(cat "$TMP/passes_ns")" -v n="$PASSES" \
   -v w="$writes" -v b="$bytes" -v rs="$start_rss" -v rp="$passes_rss" -v bin="$BIN" 'BEGIN {
   printf "Whole-process figures of %s (times: medians of 5 runs)\n", bin
-  printf "  start-up to the first prompt   %8.3f ms (whole run, input at end of file)\n", s / 1e6
+  printf "  start-up to the first prompt   %8.3f ms (whole run, input at end of file;\n", s / 1e6
+  printf "                                          /bin/true run the same way: %.3f ms)\n", e / 1e6
   printf "  piped passes per second        %8.0f (%d passes in %.1f ms)\n", n / (p / 1e9), n, p / 1e6
   printf "  write calls per pass           %8.2f (%d calls, %d bytes)\n", w / n, w, b
   printf "  peak memory                    %8d kB at the first prompt, %d kB after %d passes\n", rs, rp, n

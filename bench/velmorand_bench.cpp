@@ -335,6 +335,14 @@ struct Recorded {
 };
 std::map<std::string, Recorded> recorded_calls;
 
+// The floor calls again, in the order the pass made them.
+enum class Trig { sin, cos, tan, atan, atan2, asin, acos, sincos };
+struct OrderedCall {
+  Trig f;
+  double x, y;
+};
+std::vector<OrderedCall> ordered_calls;
+
 // The functions that make up the floor; the rest are listed for information.
 const char* const floor_functions[] = {"sin",   "cos",  "tan",  "atan",
                                        "atan2", "asin", "acos", "sincos"};
@@ -357,6 +365,11 @@ bool load_recorded_calls(const char* counter) {
     Recorded& r = recorded_calls[name];
     r.x.push_back(x);
     if (n == 3) r.y.push_back(y);
+    static const std::map<std::string, Trig> trig = {
+        {"sin", Trig::sin},   {"cos", Trig::cos},      {"tan", Trig::tan},
+        {"atan", Trig::atan}, {"atan2", Trig::atan2},  {"asin", Trig::asin},
+        {"acos", Trig::acos}, {"sincos", Trig::sincos}};
+    if (auto t = trig.find(name); t != trig.end()) ordered_calls.push_back({t->second, x, y});
   }
   return pclose(p) == 0 && !recorded_calls.empty();
 }
@@ -374,9 +387,49 @@ void replay_two(benchmark::State& st, const std::vector<double>& xs, const std::
     for (std::size_t k = 0; k < xs.size(); ++k) benchmark::DoNotOptimize(f(xs[k], ys[k]));
 }
 
+double call(const OrderedCall& c, double dependency) {
+  // Adding 0 x the previous result leaves the argument as it is (up to the sign
+  // of a zero) but makes the call wait for the one before.
+  const double x = c.x + 0 * dependency;
+  switch (c.f) {
+    case Trig::sin:
+      return std::sin(x);
+    case Trig::cos:
+      return std::cos(x);
+    case Trig::tan:
+      return std::tan(x);
+    case Trig::atan:
+      return std::atan(x);
+    case Trig::atan2:
+      return std::atan2(x, c.y);
+    case Trig::asin:
+      return std::asin(x);
+    case Trig::acos:
+      return std::acos(x);
+    case Trig::sincos: {
+      double sn, cs;
+      sincos(x, &sn, &cs);
+      return sn + cs;
+    }
+  }
+  return 0;
+}
+
+// For reference beside the floor: the pass's trigonometric calls in its own
+// order, each waiting for the result of the one before, as a strictly serial
+// computation would.
+void BM_floor_chained(benchmark::State& st) {
+  for (auto _ : st) {
+    double r = 0;
+    for (const OrderedCall& c : ordered_calls) r = call(c, r);
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 // One benchmark per recorded floor function: every recorded call of it, in
 // order, with its recorded arguments.
 void register_floor_benchmarks() {
+  benchmark::RegisterBenchmark("BM_floor_chained", BM_floor_chained);
   for (const auto& [name, r] : recorded_calls) {
     if (!in_floor(name)) continue;
     const std::string bm = "BM_floor_" + name;
@@ -535,6 +588,9 @@ void print_table(const MedianReporter& r) {
     if (!in_floor(name))
       std::printf("  (not in the floor: %zu calls of %s)\n", rec.x.size(), name.c_str());
   const double pass = m("BM_whole_pass");
+  const double chained = m("BM_floor_chained");
+  std::printf("(the same calls in the pass's order, each waiting for the one before: %s)\n",
+              figure(chained).c_str());
   std::printf("\nwhole pass %s, floor %s: pass / floor = %s (goal: at most 1.3)\n",
               figure(pass).c_str(), complete ? figure(floor_ns).c_str() : "n/a",
               complete ? ratio(pass, floor_ns).c_str() : "n/a");
