@@ -1,6 +1,7 @@
 #include "earth/nutation.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
@@ -189,6 +190,45 @@ constexpr std::array<NonzeroMultipliers, nutation_row_count> compact_multipliers
 constexpr std::array<NonzeroMultipliers, nutation_row_count> nonzero_multipliers =
     compact_multipliers(nutation_data.multiplier_rows);
 
+// Adds multiplier x fundamental argument to a term's argument and reduces the
+// sum into one turn as normalize_radians does. Between -1 and +2 turns (where
+// the sums of any sane date lie) its stepwise loops take at most one step each
+// way, so the steps are taken here as two selections, with no branch for the
+// processor to mispredict. Farther out (the huge arguments of an absurd date)
+// and for a value that is not finite, normalize_radians itself is called.
+[[gnu::always_inline]] inline double add_reduced(double argument, double product) {
+  const double turn = 2 * pi;
+  argument = product + argument;
+  if (argument >= -turn && argument <= 2 * turn) [[likely]] {
+    argument = argument < 0 ? argument + turn : argument;
+    argument = argument > turn ? argument - turn : argument;
+    return argument;
+  }
+  return normalize_radians(argument);
+}
+
+// Term k of the series: its argument from the nonzero multipliers of row k,
+// then its contributions to the sums in longitude and obliquity.
+template <std::size_t k>
+inline void add_term(const std::array<double, 5>& fundamental, double t, double& psi_sum,
+                     double& epsilon_sum) {
+  constexpr NonzeroMultipliers row = nonzero_multipliers[k];
+  double argument = 0;
+  [&]<std::size_t... i>(std::index_sequence<i...>) {
+    ((argument = add_reduced(argument, row.multiplier[i] * fundamental[row.column[i]])), ...);
+  }
+  (std::make_index_sequence<static_cast<std::size_t>(row.count)>{});
+  const std::array<double, 4>& c = nutation_coefficients[k];
+  psi_sum = (c[0] + c[1] * t / 10) * std::sin(argument) + psi_sum;
+  epsilon_sum = (c[2] + c[3] * t / 10) * std::cos(argument) + epsilon_sum;
+}
+
+template <std::size_t... k>
+void add_terms(std::index_sequence<k...>, const std::array<double, 5>& fundamental, double t,
+               double& psi_sum, double& epsilon_sum) {
+  (add_term<k>(fundamental, t, psi_sum, epsilon_sum), ...);
+}
+
 }  // namespace
 
 extern const std::array<std::array<double, 4>, nutation_row_count + 1> nutation_coefficients =
@@ -229,29 +269,8 @@ Nutation compute_nutation(double centuries_tdt) {
   // column and reduced after every nonzero multiplier.
   double psi_sum = 0;
   double epsilon_sum = 0;
-  const double turn = 2 * pi;
-  for (int k = 0; k < nutation_row_count; ++k) {
-    double argument = 0;
-    const NonzeroMultipliers& row = nonzero_multipliers[k];
-    for (int i = 0; i < row.count; ++i) {
-      argument = row.multiplier[i] * out.fundamental_arguments[row.column[i]] + argument;
-      // normalize_radians as it works here: within a few turns (the fundamental
-      // arguments of any sane date lie in one) it is exactly these two loops.
-      // For an absurd date the reduction into one turn of a huge argument in
-      // degrees leaves far more than a turn, which the loops would step through
-      // for ever; that, and a value that is not finite, is left to
-      // normalize_radians itself.
-      if (argument >= -turn && argument <= 2 * turn) {
-        while (argument < 0) argument = argument + turn;
-        while (argument > turn) argument = argument - turn;
-      } else {
-        argument = normalize_radians(argument);
-      }
-    }
-    const std::array<double, 4>& c = nutation_coefficients[k];
-    psi_sum = (c[0] + c[1] * t / 10) * std::sin(argument) + psi_sum;
-    epsilon_sum = (c[2] + c[3] * t / 10) * std::cos(argument) + epsilon_sum;
-  }
+  add_terms(std::make_index_sequence<nutation_row_count>{}, out.fundamental_arguments, t, psi_sum,
+            epsilon_sum);
 
   // 4 to 6.
   out.nutation_longitude_arcsec = psi_sum / 10000;

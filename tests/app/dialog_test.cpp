@@ -223,8 +223,9 @@ TEST(Dialog, EndOfInputInEveryGroupThrows) {
     ++line_ends;
     ScriptedConsole console(full.substr(0, cut + 1));
     AlmanacState state = initial_state({2026, 12, 22});
-    if (line_ends < 16)
+    if (line_ends < 16) {
       EXPECT_THROW(run_observation_dialog(console, state.observation, state.dialog), InputEnded);
+    }
   }
   EXPECT_EQ(line_ends, 16u);
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
 
 namespace velmorand {
@@ -97,6 +99,39 @@ TEST(Nutation, FundamentalArgumentsInOneTurn) {
       EXPECT_GE(a, 0);
       EXPECT_LE(a, 2 * pi);
     }
+  }
+}
+
+// The series summed plainly from the public tables: every term's argument
+// built over all five columns, zero multipliers included, with
+// normalize_radians after each addition.
+std::array<double, 2> plain_series(double t, const std::array<double, 5>& fundamental) {
+  double psi = 0;
+  double eps = 0;
+  for (int k = 0; k < nutation_row_count; ++k) {
+    double argument = 0;
+    for (int j = 0; j < 5; ++j)
+      argument = normalize_radians(nutation_multipliers[k][j] * fundamental[j] + argument);
+    const std::array<double, 4>& c = nutation_coefficients[k];
+    psi = (c[0] + c[1] * t / 10) * std::sin(argument) + psi;
+    eps = (c[2] + c[3] * t / 10) * std::cos(argument) + eps;
+  }
+  return {psi / 10000, eps / 10000};
+}
+
+// The fast evaluation (nonzero multipliers only, the reduction by selections)
+// gives the plain sums bit for bit: over ten millennia either side of J2000,
+// where the term arguments cross 0 and one turn in every way, and at dates so
+// absurd that the arguments lie many turns out.
+TEST(Nutation, SameBitsAsThePlainSeries) {
+  std::vector<double> ts;
+  for (int i = 0; i <= 40000; ++i) ts.push_back(-100 + i * (200.0 / 40000) + 1e-7 * (i % 7));
+  for (double t : {1e3, -1e3, 12345.678, 1e5, -3e5, 1e6, 5e7}) ts.push_back(t);
+  for (double t : ts) {
+    const Nutation n = compute_nutation(t);
+    const std::array<double, 2> plain = plain_series(t, n.fundamental_arguments);
+    ASSERT_EQ(n.nutation_longitude_arcsec, plain[0]) << "T = " << t;
+    ASSERT_EQ(n.nutation_obliquity_arcsec, plain[1]) << "T = " << t;
   }
 }
 

@@ -77,8 +77,9 @@ void expect_events_agree(const AlmanacState& s) {
     if (eqt > 20) eqt -= 1440;
     if (eqt < -20) eqt += 1440;
     EXPECT_NEAR(p.equation_of_time_hours[static_cast<std::size_t>(i)] * 3600, eqt * 60, 0.5);
-    if (i == 2)
+    if (i == 2) {
       EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(o.latitude_deg - sun.dec_deg), 0.01);
+    }
   }
   for (const EventResult& e : s.events.search.events) {
     const bool morning = e.event_direction == 1;
