@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -426,10 +427,74 @@ void BM_floor_chained(benchmark::State& st) {
   }
 }
 
+// The whole floor once: every recorded call of each floor function, function by
+// function, with its recorded arguments, as the per-function benchmarks below
+// replay them.
+template <class F>
+double replay_calls(const std::vector<double>& xs, F f) {
+  double sink = 0;
+  for (double x : xs) {
+    const double r = f(x);
+    benchmark::DoNotOptimize(r);
+    sink = r;
+  }
+  return sink;
+}
+
+double replay_floor_once() {
+  double sink = 0;
+  for (const auto& [name, r] : recorded_calls) {
+    if (name == "sin") sink += replay_calls(r.x, [](double x) { return std::sin(x); });
+    if (name == "cos") sink += replay_calls(r.x, [](double x) { return std::cos(x); });
+    if (name == "tan") sink += replay_calls(r.x, [](double x) { return std::tan(x); });
+    if (name == "atan") sink += replay_calls(r.x, [](double x) { return std::atan(x); });
+    if (name == "asin") sink += replay_calls(r.x, [](double x) { return std::asin(x); });
+    if (name == "acos") sink += replay_calls(r.x, [](double x) { return std::acos(x); });
+    if (name == "atan2")
+      for (std::size_t k = 0; k < r.x.size(); ++k)
+        benchmark::DoNotOptimize(std::atan2(r.x[k], r.y[k]));
+    if (name == "sincos")
+      sink += replay_calls(r.x, [](double x) {
+        double sn, cs;
+        sincos(x, &sn, &cs);
+        return sn + cs;
+      });
+  }
+  return sink;
+}
+
+// A pass and the floor measured alternately, so that both meet the machine in
+// the same state and their ratio holds while its speed drifts. Reports the
+// pass's time as the iteration time and the floor beside it.
+void BM_pass_and_floor_paired(benchmark::State& st) {
+  using clock = std::chrono::steady_clock;
+  const AlmanacState& base = fixture().base;
+  double pass_ns = 0;
+  double floor_ns = 0;
+  for (auto _ : st) {
+    AlmanacState s = base;
+    const clock::time_point t0 = clock::now();
+    velmorand::compute_pass(s);
+    benchmark::DoNotOptimize(s);
+    benchmark::ClobberMemory();
+    const clock::time_point t1 = clock::now();
+    benchmark::DoNotOptimize(replay_floor_once());
+    const clock::time_point t2 = clock::now();
+    const double pass = std::chrono::duration<double, std::nano>(t1 - t0).count();
+    pass_ns += pass;
+    floor_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    st.SetIterationTime(pass * 1e-9);
+  }
+  st.counters["floor_ns"] = benchmark::Counter(floor_ns, benchmark::Counter::kAvgIterations);
+  st.counters["pass_per_floor"] = floor_ns > 0 ? pass_ns / floor_ns : 0;
+}
+
 // One benchmark per recorded floor function: every recorded call of it, in
 // order, with its recorded arguments.
 void register_floor_benchmarks() {
   benchmark::RegisterBenchmark("BM_floor_chained", BM_floor_chained);
+  benchmark::RegisterBenchmark("BM_pass_and_floor_paired", BM_pass_and_floor_paired)
+      ->UseManualTime();
   for (const auto& [name, r] : recorded_calls) {
     if (!in_floor(name)) continue;
     const std::string bm = "BM_floor_" + name;
@@ -488,9 +553,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
       if (r.error_occurred) continue;
       const std::string name = r.run_name.function_name;
       if (r.run_type == Run::RT_Aggregate) {
-        if (r.aggregate_name == "median") medians_[name] = nanoseconds(r);
+        if (r.aggregate_name == "median") {
+          medians_[name] = nanoseconds(r);
+          for (const auto& [key, c] : r.counters) median_counters_[name + "/" + key] = c.value;
+        }
       } else {
         samples_[name].push_back(nanoseconds(r));
+        for (const auto& [key, c] : r.counters)
+          counter_samples_[name + "/" + key].push_back(c.value);
       }
     }
   }
@@ -498,12 +568,14 @@ class MedianReporter : public benchmark::ConsoleReporter {
   // Median real time per iteration in ns, or a negative value when not run.
   double median(const std::string& name) const {
     if (auto m = medians_.find(name); m != medians_.end()) return m->second;
-    auto s = samples_.find(name);
-    if (s == samples_.end() || s->second.empty()) return -1;
-    std::vector<double> v = s->second;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return median_of(samples_, name);
+  }
+
+  // Median of a benchmark's counter, or a negative value when not run.
+  double median_counter(const std::string& name, const std::string& key) const {
+    if (auto m = median_counters_.find(name + "/" + key); m != median_counters_.end())
+      return m->second;
+    return median_of(counter_samples_, name + "/" + key);
   }
 
  private:
@@ -525,8 +597,19 @@ class MedianReporter : public benchmark::ConsoleReporter {
     }
     return r.GetAdjustedRealTime() * scale;
   }
+  static double median_of(const std::map<std::string, std::vector<double>>& all,
+                          const std::string& name) {
+    auto s = all.find(name);
+    if (s == all.end() || s->second.empty()) return -1;
+    std::vector<double> v = s->second;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  }
   std::map<std::string, double> medians_;
   std::map<std::string, std::vector<double>> samples_;
+  std::map<std::string, double> median_counters_;
+  std::map<std::string, std::vector<double>> counter_samples_;
 };
 
 std::string figure(double ns) {
@@ -594,6 +677,13 @@ void print_table(const MedianReporter& r) {
   std::printf("\nwhole pass %s, floor %s: pass / floor = %s (goal: at most 1.3)\n",
               figure(pass).c_str(), complete ? figure(floor_ns).c_str() : "n/a",
               complete ? ratio(pass, floor_ns).c_str() : "n/a");
+  const double paired_pass = m("BM_pass_and_floor_paired");
+  const double paired_floor = r.median_counter("BM_pass_and_floor_paired", "floor_ns");
+  const double paired_ratio = r.median_counter("BM_pass_and_floor_paired", "pass_per_floor");
+  char paired[32] = "n/a";
+  if (paired_ratio > 0) std::snprintf(paired, sizeof paired, "%.3f", paired_ratio);
+  std::printf("measured alternately, pass %s and floor %s: pass / floor = %s\n",
+              figure(paired_pass).c_str(), figure(paired_floor).c_str(), paired);
 }
 
 }  // namespace
