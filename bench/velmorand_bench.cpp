@@ -375,19 +375,6 @@ bool load_recorded_calls(const char* counter) {
   return pclose(p) == 0 && !recorded_calls.empty();
 }
 
-template <class F>
-void replay_one(benchmark::State& st, const std::vector<double>& xs, F f) {
-  for (auto _ : st)
-    for (double x : xs) benchmark::DoNotOptimize(f(x));
-}
-
-template <class F>
-void replay_two(benchmark::State& st, const std::vector<double>& xs, const std::vector<double>& ys,
-                F f) {
-  for (auto _ : st)
-    for (std::size_t k = 0; k < xs.size(); ++k) benchmark::DoNotOptimize(f(xs[k], ys[k]));
-}
-
 double call(const OrderedCall& c, double dependency) {
   // Adding 0 x the previous result leaves the argument as it is (up to the sign
   // of a zero) but makes the call wait for the one before.
@@ -427,39 +414,54 @@ void BM_floor_chained(benchmark::State& st) {
   }
 }
 
-// The whole floor once: every recorded call of each floor function, function by
-// function, with its recorded arguments, as the per-function benchmarks below
-// replay them.
-template <class F>
-double replay_calls(const std::vector<double>& xs, F f) {
-  double sink = 0;
-  for (double x : xs) {
-    const double r = f(x);
-    benchmark::DoNotOptimize(r);
-    sink = r;
-  }
-  return sink;
+// Calls visit with the replay of the floor function called name: a callable
+// that runs every recorded call of it, in order, with its recorded arguments,
+// and returns the last result. False for a name outside the floor.
+template <class Visit>
+bool visit_replay(const std::string& name, const Recorded& r, Visit&& visit) {
+  const Recorded* rp = &r;
+  auto one = [rp](auto f) {
+    return [rp, f] {
+      double last = 0;
+      for (double x : rp->x) {
+        last = f(x);
+        benchmark::DoNotOptimize(last);
+      }
+      return last;
+    };
+  };
+  if (name == "sin") return visit(one([](double x) { return std::sin(x); })), true;
+  if (name == "cos") return visit(one([](double x) { return std::cos(x); })), true;
+  if (name == "tan") return visit(one([](double x) { return std::tan(x); })), true;
+  if (name == "atan") return visit(one([](double x) { return std::atan(x); })), true;
+  if (name == "asin") return visit(one([](double x) { return std::asin(x); })), true;
+  if (name == "acos") return visit(one([](double x) { return std::acos(x); })), true;
+  if (name == "sincos")
+    return visit(one([](double x) {
+             double sn, cs;
+             sincos(x, &sn, &cs);
+             return sn + cs;
+           })),
+           true;
+  if (name == "atan2")
+    return visit([rp] {
+             double last = 0;
+             for (std::size_t k = 0; k < rp->x.size(); ++k) {
+               last = std::atan2(rp->x[k], rp->y[k]);
+               benchmark::DoNotOptimize(last);
+             }
+             return last;
+           }),
+           true;
+  return false;
 }
 
+// The whole floor once, function by function, as the per-function benchmarks
+// below replay it.
 double replay_floor_once() {
   double sink = 0;
-  for (const auto& [name, r] : recorded_calls) {
-    if (name == "sin") sink += replay_calls(r.x, [](double x) { return std::sin(x); });
-    if (name == "cos") sink += replay_calls(r.x, [](double x) { return std::cos(x); });
-    if (name == "tan") sink += replay_calls(r.x, [](double x) { return std::tan(x); });
-    if (name == "atan") sink += replay_calls(r.x, [](double x) { return std::atan(x); });
-    if (name == "asin") sink += replay_calls(r.x, [](double x) { return std::asin(x); });
-    if (name == "acos") sink += replay_calls(r.x, [](double x) { return std::acos(x); });
-    if (name == "atan2")
-      for (std::size_t k = 0; k < r.x.size(); ++k)
-        benchmark::DoNotOptimize(std::atan2(r.x[k], r.y[k]));
-    if (name == "sincos")
-      sink += replay_calls(r.x, [](double x) {
-        double sn, cs;
-        sincos(x, &sn, &cs);
-        return sn + cs;
-      });
-  }
+  for (const auto& [name, r] : recorded_calls)
+    visit_replay(name, r, [&sink](auto replay) { sink += replay(); });
   return sink;
 }
 
@@ -496,47 +498,12 @@ void register_floor_benchmarks() {
   benchmark::RegisterBenchmark("BM_pass_and_floor_paired", BM_pass_and_floor_paired)
       ->UseManualTime();
   for (const auto& [name, r] : recorded_calls) {
-    if (!in_floor(name)) continue;
     const std::string bm = "BM_floor_" + name;
-    const Recorded* rp = &r;
-    benchmark::internal::Benchmark* b = nullptr;
-    if (name == "sin")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::sin(x); });
+    visit_replay(name, r, [&bm](auto replay) {
+      benchmark::RegisterBenchmark(bm.c_str(), [replay](benchmark::State& st) {
+        for (auto _ : st) benchmark::DoNotOptimize(replay());
       });
-    else if (name == "cos")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::cos(x); });
-      });
-    else if (name == "tan")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::tan(x); });
-      });
-    else if (name == "atan")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::atan(x); });
-      });
-    else if (name == "asin")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::asin(x); });
-      });
-    else if (name == "acos")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) { return std::acos(x); });
-      });
-    else if (name == "atan2")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_two(st, rp->x, rp->y, [](double y, double x) { return std::atan2(y, x); });
-      });
-    else if (name == "sincos")
-      b = benchmark::RegisterBenchmark(bm.c_str(), [rp](benchmark::State& st) {
-        replay_one(st, rp->x, [](double x) {
-          double s, c;
-          sincos(x, &s, &c);
-          return s + c;
-        });
-      });
-    (void)b;
+    });
   }
 }
 
