@@ -81,6 +81,18 @@ const Fixture& fixture() {
   return f;
 }
 
+// Runs body once per iteration on the ring's instants in turn, so that no
+// result can be carried from one iteration to the next.
+template <class Body>
+void over_ring(benchmark::State& st, Body body) {
+  const std::vector<Instant>& ring = fixture().ring;
+  std::size_t i = 0;
+  for (auto _ : st) {
+    body(ring[i]);
+    i = (i + 1) % ring.size();
+  }
+}
+
 // ---------------------------------------------------------------- ours
 
 void BM_whole_pass(benchmark::State& st) {
@@ -95,42 +107,30 @@ void BM_whole_pass(benchmark::State& st) {
 BENCHMARK(BM_whole_pass);
 
 void BM_solar_position_series(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(velmorand::solar_position_series(ring[i].jde));
-    i = (i + 1) % ring_size;
-  }
+  over_ring(st, [](const Instant& t) {
+    benchmark::DoNotOptimize(velmorand::solar_position_series(t.jde));
+  });
 }
 BENCHMARK(BM_solar_position_series);
 
 void BM_compute_nutation(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(velmorand::compute_nutation(ring[i].centuries_tdt));
-    i = (i + 1) % ring_size;
-  }
+  over_ring(st, [](const Instant& t) {
+    benchmark::DoNotOptimize(velmorand::compute_nutation(t.centuries_tdt));
+  });
 }
 BENCHMARK(BM_compute_nutation);
 
 void BM_apparent_sidereal_time_at(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(velmorand::apparent_sidereal_time_at(ring[i].jd_ut1, ring[i].jde));
-    i = (i + 1) % ring_size;
-  }
+  over_ring(st, [](const Instant& t) {
+    benchmark::DoNotOptimize(velmorand::apparent_sidereal_time_at(t.jd_ut1, t.jde));
+  });
 }
 BENCHMARK(BM_apparent_sidereal_time_at);
 
 // The Sun's apparent right ascension and declination of date from scratch:
 // nutation, the orbital elements, the series and the place.
 void BM_sun_apparent_place(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    const Instant& t = ring[i];
+  over_ring(st, [](const Instant& t) {
     const velmorand::Nutation nut = velmorand::compute_nutation(t.centuries_tdt);
     const velmorand::SolarElements el =
         velmorand::compute_solar_elements(t.jde - 2451545.0, t.centuries_tdt);
@@ -138,8 +138,7 @@ void BM_sun_apparent_place(benchmark::State& st) {
     benchmark::DoNotOptimize(velmorand::compute_sun_place(
         ser.true_longitude_deg, el.sun_distance_au, nut.nutation_longitude_arcsec,
         nut.true_obliquity_deg, 0, 0, 0));
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_sun_apparent_place);
 
@@ -189,25 +188,19 @@ BENCHMARK(BM_three_screens);
 // ---------------------------------------------------------------- ERFA
 
 void BM_erfa_nut80(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
+  over_ring(st, [](const Instant& t) {
     double dpsi, deps;
-    eraNut80(ERFA_DJ00, ring[i].jde - ERFA_DJ00, &dpsi, &deps);
+    eraNut80(ERFA_DJ00, t.jde - ERFA_DJ00, &dpsi, &deps);
     benchmark::DoNotOptimize(dpsi);
     benchmark::DoNotOptimize(deps);
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_erfa_nut80);
 
 void BM_erfa_gst94(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(eraGst94(ERFA_DJ00, ring[i].jd_ut1 - ERFA_DJ00));
-    i = (i + 1) % ring_size;
-  }
+  over_ring(st, [](const Instant& t) {
+    benchmark::DoNotOptimize(eraGst94(ERFA_DJ00, t.jd_ut1 - ERFA_DJ00));
+  });
 }
 BENCHMARK(BM_erfa_gst94);
 
@@ -216,10 +209,8 @@ BENCHMARK(BM_erfa_gst94);
 // (eraAb), the precession-nutation matrix (eraPnm80), right ascension and
 // declination (eraC2s).
 void BM_erfa_sun_apparent_place(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    const double d1 = ERFA_DJ00, d2 = ring[i].jde - ERFA_DJ00;
+  over_ring(st, [](const Instant& t) {
+    const double d1 = ERFA_DJ00, d2 = t.jde - ERFA_DJ00;
     double pvh[2][3], pvb[2][3];
     eraEpv00(d1, d2, pvh, pvb);
     const double distance = eraPm(pvh[0]);
@@ -240,44 +231,34 @@ void BM_erfa_sun_apparent_place(benchmark::State& st) {
     eraC2s(of_date, &ra, &dec);
     benchmark::DoNotOptimize(eraAnp(ra));
     benchmark::DoNotOptimize(dec);
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_erfa_sun_apparent_place);
 
 // ---------------------------------------------------------------- libnova
 
 void BM_nova_get_nutation(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
+  over_ring(st, [](const Instant& t) {
     ln_nutation nut;
-    ln_get_nutation(ring[i].jde, &nut);
+    ln_get_nutation(t.jde, &nut);
     benchmark::DoNotOptimize(nut);
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_nova_get_nutation);
 
 void BM_nova_apparent_sidereal_time(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(ln_get_apparent_sidereal_time(ring[i].jd_ut1));
-    i = (i + 1) % ring_size;
-  }
+  over_ring(st, [](const Instant& t) {
+    benchmark::DoNotOptimize(ln_get_apparent_sidereal_time(t.jd_ut1));
+  });
 }
 BENCHMARK(BM_nova_apparent_sidereal_time);
 
 void BM_nova_solar_equ_coords(benchmark::State& st) {
-  const std::vector<Instant>& ring = fixture().ring;
-  int i = 0;
-  for (auto _ : st) {
+  over_ring(st, [](const Instant& t) {
     ln_equ_posn pos;
-    ln_get_solar_equ_coords(ring[i].jde, &pos);
+    ln_get_solar_equ_coords(t.jde, &pos);
     benchmark::DoNotOptimize(pos);
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_nova_solar_equ_coords);
 
@@ -309,22 +290,20 @@ void BM_nova_pass_equivalent(benchmark::State& st) {
   observer.lng = f.base.observation.longitude_deg;
   const double horizons[4] = {LN_SOLAR_STANDART_HORIZON, LN_SOLAR_CIVIL_HORIZON,
                               LN_SOLAR_NAUTIC_HORIZON, LN_SOLAR_ASTRONOMICAL_HORIZON};
-  int i = 0;
-  for (auto _ : st) {
+  over_ring(st, [&](const Instant& t) {
     ln_nutation nut;
-    ln_get_nutation(f.ring[i].jde, &nut);
+    ln_get_nutation(t.jde, &nut);
     benchmark::DoNotOptimize(nut);
-    benchmark::DoNotOptimize(ln_get_apparent_sidereal_time(f.ring[i].jd_ut1));
+    benchmark::DoNotOptimize(ln_get_apparent_sidereal_time(t.jd_ut1));
     ln_equ_posn pos;
-    ln_get_solar_equ_coords(f.ring[i].jde, &pos);
+    ln_get_solar_equ_coords(t.jde, &pos);
     benchmark::DoNotOptimize(pos);
     for (double h : horizons) {
       ln_rst_time rst;
       benchmark::DoNotOptimize(ln_get_solar_rst_horizon(f.date_jd_ut, &observer, h, &rst));
       benchmark::DoNotOptimize(rst);
     }
-    i = (i + 1) % ring_size;
-  }
+  });
 }
 BENCHMARK(BM_nova_pass_equivalent);
 
