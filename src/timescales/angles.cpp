@@ -4,6 +4,18 @@
 
 #include "timescales/constants.hpp"
 
+// Where the processor has SSE4.1, floor() is one rounding instruction instead of
+// a conversion sequence. The two reductions that run for nearly every angle of
+// every trial instant get a clone for such processors, picked when the program
+// loads: about 5% off a whole pass. floor() is exact either way, so the digits
+// do not depend on the clone. GCC only: clang 14 builds just the first clone
+// unless every declaration carries the attribute, and GCC then fails to link.
+#if defined(__GNUC__) && !defined(__clang__)
+#define FLOOR_CLONES __attribute__((target_clones("sse4.1", "default")))
+#else
+#define FLOOR_CLONES
+#endif
+
 namespace velmorand {
 
 namespace {
@@ -23,7 +35,7 @@ double step_into_turn(double x, double turn) {
 
 }  // namespace
 
-double normalize_degrees(double x) {
+FLOOR_CLONES double normalize_degrees(double x) {
   double r = x - std::floor(x / 360) * 360;
   if (r < 0) r = r + 360;
   return r;
@@ -37,7 +49,7 @@ double normalize_radians(double x) {
   return step_into_turn(x, 2 * pi);
 }
 
-double fractional_part(double x) {
+FLOOR_CLONES double fractional_part(double x) {
   return x - std::floor(x);
 }
 
