@@ -36,11 +36,44 @@ void text_prompt(Console& console, std::string_view prompt, std::string& text) {
   read_text_field(console, text);
 }
 
-// |degrees| + |minutes / 60|, negated for the letter that names the negative side.
-double signed_angle(double degrees, double minutes, const std::string& letter,
-                    const char* negative_letter) {
-  double angle = std::fabs(degrees) + std::fabs(minutes / 60);
-  return letter == negative_letter ? -angle : angle;
+// A hemisphere letter and the lower-case answer that folds to it.
+struct HemisphereLetter {
+  const char* lower;
+  const char* upper;
+};
+
+// The texts and letters of an angle group: degrees, minutes and a hemisphere letter.
+struct AngleGroup {
+  std::string_view header, degrees_prompt, minutes_prompt, letter_prompt;
+  HemisphereLetter positive;  // N or E
+  HemisphereLetter negative;  // S or W: the letter that negates the angle
+};
+
+constexpr AngleGroup latitude_group{"LATITUDE:",
+                                    "  ENTER DEGREES  (###)",
+                                    "  ENTER MINUTES (##.#)",
+                                    "  ENTER SIGN     (N/S)",
+                                    {"n", "N"},
+                                    {"s", "S"}};
+constexpr AngleGroup longitude_group{"LONGITUDE:",
+                                     "  ENTER DEGREES  (###)",
+                                     "  ENTER MINUTES (##.#)",
+                                     "  ENTER SIGN     (E/W)",
+                                     {"e", "E"},
+                                     {"w", "W"}};
+
+// Asks the group's three fields and returns the signed angle in degrees:
+// |degrees| + |minutes / 60|, negated for the negative letter.
+double read_angle_group(Console& console, const AngleGroup& group, double& degrees, double& minutes,
+                        std::string& letter) {
+  group_header(console, group.header);
+  number_prompt(console, group.degrees_prompt, degrees);
+  number_prompt(console, group.minutes_prompt, minutes);
+  text_prompt(console, group.letter_prompt, letter);
+  fold(letter, group.positive.lower, group.positive.upper);
+  fold(letter, group.negative.lower, group.negative.upper);
+  const double angle = std::fabs(degrees) + std::fabs(minutes / 60);
+  return letter == group.negative.upper ? -angle : angle;
 }
 
 }  // namespace
@@ -68,6 +101,10 @@ bool time_passes(double hour, double minute, double second) {
   if (minute < 0 || minute > 60) return false;
   if (second < 0 || second > 60) return false;
   return true;
+}
+
+bool latitude_passes(double latitude_deg) {
+  return std::fabs(latitude_deg) <= 90;  // false for NaN too
 }
 
 double zone_default(double longitude_deg) {
@@ -107,23 +144,15 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   group_header(console, "DELTA T:");
   number_prompt(console, "  ENTER SECONDS (####.#)", obs.delta_t_seconds);
 
-  group_header(console, "LATITUDE:");
-  number_prompt(console, "  ENTER DEGREES  (###)", obs.lat_degrees_entry);
-  number_prompt(console, "  ENTER MINUTES (##.#)", obs.lat_minutes_entry);
-  text_prompt(console, "  ENTER SIGN     (N/S)", obs.lat_hemisphere);
-  fold(obs.lat_hemisphere, "n", "N");
-  fold(obs.lat_hemisphere, "s", "S");
-  obs.latitude_deg =
-      signed_angle(obs.lat_degrees_entry, obs.lat_minutes_entry, obs.lat_hemisphere, "S");
+  // A latitude beyond a pole asks the whole group again, with the typed values
+  // as its defaults, as a failed date does.
+  do {
+    obs.latitude_deg = read_angle_group(console, latitude_group, obs.lat_degrees_entry,
+                                        obs.lat_minutes_entry, obs.lat_hemisphere);
+  } while (!latitude_passes(obs.latitude_deg));
 
-  group_header(console, "LONGITUDE:");
-  number_prompt(console, "  ENTER DEGREES  (###)", obs.lon_degrees_entry);
-  number_prompt(console, "  ENTER MINUTES (##.#)", obs.lon_minutes_entry);
-  text_prompt(console, "  ENTER SIGN     (E/W)", obs.lon_hemisphere);
-  fold(obs.lon_hemisphere, "w", "W");
-  fold(obs.lon_hemisphere, "e", "E");
-  obs.longitude_deg =
-      signed_angle(obs.lon_degrees_entry, obs.lon_minutes_entry, obs.lon_hemisphere, "W");
+  obs.longitude_deg = read_angle_group(console, longitude_group, obs.lon_degrees_entry,
+                                       obs.lon_minutes_entry, obs.lon_hemisphere);
 
   if (obs.longitude_deg != memory.previous_longitude)
     obs.zone_entry = zone_default(obs.longitude_deg);

@@ -1,6 +1,6 @@
 #pragma once
-// The observation dialog: seven groups of bracketed fields, the date and time
-// checks, the signed angles, the Delta T and zone defaults, daylight saving,
+// The observation dialog: seven groups of bracketed fields, the date, time and
+// latitude checks, the signed angles, the Delta T and zone defaults, daylight saving,
 // and the Julian day and weekday of the date.
 
 #include "app/state.hpp"
@@ -16,6 +16,10 @@ bool date_passes(double year, double month, double day, double leap_year_flag);
 
 // The time checks: hour 0..24, minutes and seconds 0..60, all finite.
 bool time_passes(double hour, double minute, double second);
+
+// The latitude check: within 90 degrees of the equator, both poles included;
+// NaN fails.
+bool latitude_passes(double latitude_deg);
 
 // The zone default: the nearest whole hour of the longitude, halves rounded up.
 double zone_default(double longitude_deg);
