@@ -41,6 +41,29 @@ TEST(TimeChecks, LimitsIncludeTwentyFourAndSixty) {
   EXPECT_FALSE(time_passes(std::numeric_limits<double>::infinity(), 0, 0));
 }
 
+TEST(LatitudeChecks, BothPolesPassAndAnythingBeyondFails) {
+  struct Case {
+    double latitude_deg;
+    bool passes;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{90, true},
+                        {-90, true},
+                        {0, true},
+                        {89 + 60.0 / 60, true},
+                        {std::nextafter(90.0, 100.0), false},
+                        {-std::nextafter(90.0, 100.0), false},
+                        {89 + 61.0 / 60, false},
+                        {95, false},
+                        {1e300, false},
+                        {nan, false},
+                        {inf, false},
+                        {-inf, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(latitude_passes(c.latitude_deg), c.passes) << c.latitude_deg;
+}
+
 TEST(ZoneDefault, NearestHourHalvesUp) {
   EXPECT_EQ(zone_default(-75), -5);
   EXPECT_EQ(zone_default(120), 8);
@@ -52,9 +75,13 @@ TEST(DeltaTTable, LookupByCenturyColumnAndYearRow) {
   struct Case {
     double year, value;
   };
-  const Case cases[] = {{1620, 124},   {1699, 9},     {1700, 9},   {1800, 13.7},   {1900, -2.72},
-                        {1987, 55.32}, {2000, 63.83}, {2003, 64},  {2004, 65},     {2050, 113.8},
-                        {1860, 7.88},  {2008, 71.3},  {1999.5, 0}, {1998.5, 62.97}};
+  // 1620..2004 from the long-standing table; 2005..2026 measured on 1 January,
+  // 2027..2033 predicted, 2034..2050 the predictions continued at 0.31 s a year.
+  const Case cases[] = {
+      {1620, 124},     {1699, 9},       {1700, 9},      {1800, 13.7},  {1900, -2.72}, {1987, 55.32},
+      {2000, 63.83},   {2003, 64},      {2004, 65},     {2005, 64.69}, {2008, 65.46}, {2026, 69.11},
+      {2027, 69.14},   {2033, 70.98},   {2034, 71.29},  {2050, 76.25}, {1860, 7.88},  {1999.5, 0},
+      {1998.5, 62.97}, {2025.5, 69.11}, {2026.5, 69.11}};
   for (const Case& c : cases) EXPECT_EQ(delta_t_lookup(c.year), c.value) << c.year;
   EXPECT_EQ(delta_t_table[5][87], 87);  // column 5 holds the row number
   for (const auto& column : delta_t_table) EXPECT_EQ(column[100], 0);
@@ -169,6 +196,39 @@ TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
   EXPECT_EQ(run.obs.latitude_deg, -40);
   EXPECT_EQ(run.obs.lon_hemisphere, "Q");
   EXPECT_EQ(run.obs.longitude_deg, 75);
+}
+
+TEST(Dialog, LatitudeBeyondAPoleReasksItsGroupSilentlyWithTheTypedDefaults) {
+  // 95 N, then 89 degrees 61 minutes S (beyond the pole by its minutes), then
+  // 90 S, which passes; the longitude of 200 E is not checked.
+  ScriptedConsole console(
+      "2004\n9\n30\n12\n0\n0\nU\n64.57\n"
+      "95\n0\nN\n"
+      "89\n61\ns\n"
+      "90\n0\n\n"
+      "200\n0\nE\n\nN\n");
+  AlmanacState state = initial_state({2026, 12, 22});
+  run_observation_dialog(console, state.observation, state.dialog);
+  const std::string out = console.output();
+  EXPECT_NE(out.find("  ENTER SECONDS (####.#) [ 65 ] ? 64.57\n"
+                     "\nLATITUDE:\n"
+                     "  ENTER DEGREES  (###) [ 40 ] ? 95\n"
+                     "  ENTER MINUTES (##.#) [ 0 ] ? 0\n"
+                     "  ENTER SIGN     (N/S) [ N ] ? N\n"
+                     "\nLATITUDE:\n"
+                     "  ENTER DEGREES  (###) [ 95 ] ? 89\n"
+                     "  ENTER MINUTES (##.#) [ 0 ] ? 61\n"
+                     "  ENTER SIGN     (N/S) [ N ] ? s\n"
+                     "\nLATITUDE:\n"
+                     "  ENTER DEGREES  (###) [ 89 ] ? 90\n"
+                     "  ENTER MINUTES (##.#) [ 61 ] ? 0\n"
+                     "  ENTER SIGN     (N/S) [ S ] ? \n"
+                     "\nLONGITUDE:\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(state.observation.latitude_deg, -90);
+  EXPECT_EQ(state.observation.longitude_deg, 200);
+  EXPECT_EQ(state.observation.zone_entry, 13);  // not validated either
 }
 
 TEST(Dialog, DeltaTDefaultFollowsTheYear) {
