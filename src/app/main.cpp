@@ -1,9 +1,16 @@
 // velmorand: an almanac for the Sun at a text console.
 
+#include <cstdio>
+
 #include "app/driver.hpp"
+#include "app/options.hpp"
 #include "console/posix_console.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+  const velmorand::CommandLineAction action =
+      velmorand::action_for_arguments({argv + (argc > 0 ? 1 : 0), argv + argc});
+  if (action.kind != velmorand::CommandLineAction::Kind::run)
+    return velmorand::carry_out(action, stdout, stderr);
   velmorand::PosixConsole console;
   return velmorand::run_program(console, velmorand::read_system_date());
 }

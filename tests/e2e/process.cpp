@@ -40,7 +40,8 @@ int wait_with_deadline(int pid, double seconds) {
 }
 
 ProcessResult run_program_piped(const std::string& input, double timeout_seconds,
-                                const std::string& program) {
+                                const std::string& program,
+                                const std::vector<std::string>& arguments) {
   char dir_template[] = "/tmp/velmorand-test-XXXXXX";
   const char* dir = mkdtemp(dir_template);
   ProcessResult result;
@@ -51,6 +52,9 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
     std::ofstream in(in_path, std::ios::binary);
     in << input;
   }
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     int in = open(in_path.c_str(), O_RDONLY);
@@ -59,7 +63,7 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   const int wstatus = wait_with_deadline(pid, timeout_seconds);

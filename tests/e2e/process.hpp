@@ -2,6 +2,7 @@
 // Runs the real program in pipe mode (test support).
 
 #include <string>
+#include <vector>
 
 namespace velmorand::test {
 
@@ -19,9 +20,11 @@ struct ProcessResult {
 // still running then (it is killed).
 int wait_with_deadline(int pid, double seconds);
 
-// Runs the program with `input` as its whole standard input; standard output
-// and standard error are collected; killed after timeout_seconds.
+// Runs the program with `input` as its whole standard input and `arguments`
+// after its name; standard output and standard error are collected; killed
+// after timeout_seconds.
 ProcessResult run_program_piped(const std::string& input, double timeout_seconds = 20,
-                                const std::string& program = VELMORAND_BINARY);
+                                const std::string& program = VELMORAND_BINARY,
+                                const std::vector<std::string>& arguments = {});
 
 }  // namespace velmorand::test

@@ -1,0 +1,44 @@
+// The real program's command line: --help and --version print and end at
+// once, whatever waits on standard input; any other argument is refused.
+#include <gtest/gtest.h>
+
+#include "e2e/process.hpp"
+
+namespace velmorand::test {
+namespace {
+
+// A whole pass on standard input, which none of these runs may read.
+const std::string one_pass =
+    "2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n75\n0\nW\n-5\nN\ny\ny\nn\n";
+const std::string usage = "usage: velmorand [--help | --version]\n";
+
+TEST(Options, HelpAndVersionPrintAndExitZeroBogusExitsTwo) {
+  ProcessResult help = run_program_piped(one_pass, 20, VELMORAND_BINARY, {"--help"});
+  ASSERT_TRUE(help.exited);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_TRUE(help.out.starts_with(usage)) << help.out;
+  EXPECT_TRUE(help.out.ends_with("See velmorand(1).\n")) << help.out;
+  EXPECT_EQ(help.out.find('\f'), std::string::npos);  // no banner, no dialog
+
+  ProcessResult version = run_program_piped(one_pass, 20, VELMORAND_BINARY, {"--version"});
+  ASSERT_TRUE(version.exited);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "velmorand 5.4\n");
+  EXPECT_EQ(version.err, "");
+
+  for (const std::string bogus : {"--bogus", "-h", "2004"}) {
+    ProcessResult r = run_program_piped(one_pass, 20, VELMORAND_BINARY, {bogus});
+    ASSERT_TRUE(r.exited) << bogus;
+    EXPECT_EQ(r.status, 2) << bogus;
+    EXPECT_EQ(r.out, "") << bogus;
+    EXPECT_EQ(r.err, "velmorand: unknown option '" + bogus + "'\n" + usage);
+  }
+
+  ProcessResult none = run_program_piped(one_pass, 20, VELMORAND_BINARY, {});
+  EXPECT_EQ(none.status, 0);  // no argument: the almanac as always
+  EXPECT_TRUE(none.out.starts_with("\f\n Velmorand v5.4\n"));
+}
+
+}  // namespace
+}  // namespace velmorand::test
