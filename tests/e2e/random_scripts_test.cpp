@@ -4,8 +4,8 @@
 // with status 0 or 1, and every screen the input reaches must be whole.
 //
 // The generator knows which line finishes each dialog and which lines answer
-// the waits (the date and time groups are answered from tables of dates and
-// times known to pass or fail), so it knows how many screens each prefix of a
+// the waits (the date, time and latitude groups are answered from tables of
+// groups known to pass or fail), so it knows how many screens each prefix of a
 // script must show. VELMORAND_RANDOM_SEED replays another seed;
 // VELMORAND_RELIABILITY_SCALE scales the number of scripts.
 #include <gtest/gtest.h>
@@ -181,6 +181,43 @@ const std::vector<TimeAnswer> failing_times = {
     {"25", "0", "0"},    {"-1", "0", "0"},    {"12", "61", "0"},  {"12", "0", "60.5"},
     {"12", "-0.5", "0"}, {"1e300", "0", "0"}, {"24.5", "0", "0"}, {"12", "0", "-0.000001"}};
 
+// Latitude groups by whether |degrees| + |minutes / 60| stays within 90.
+struct LatitudeAnswer {
+  const char* degrees;
+  const char* minutes;
+  // A failing group whose values, rounded to six decimals as the next
+  // default is, pass: an empty group after it passes.
+  bool rounded_passes = false;
+};
+const std::vector<LatitudeAnswer> passing_latitudes = {
+    {"40", "0"},      {"90", "0"},        {"-90", "0"},        {"89", "60"},
+    {"0", "5400"},    {"0", "-5400"},     {"89.5", "30"},      {"-89", "-60"},
+    {"0", "0"},       {"89.9999", "0"},   {"-89.9999", "0"},   {"66.5", "0"},
+    {"33.8", "12.5"}, {"45", "-30"},      {"89", "59.999999"}, {"90", "1e-400"},
+    {"x", "y"},       {"NaN", "0"},       {"inf", "-inf"},     {"12abc", "0"},
+    {"-0", "-0"},     {"   7   ", "\t8"}, {"4.9e-324", "0"},   {"0", "0.0000001"}};
+const std::vector<LatitudeAnswer> failing_latitudes = {
+    {"95", "0"},
+    {"90.000001", "0"},
+    {"-90.000001", "0"},
+    {"90", "0.000001"},
+    {"90", "-0.000001"},
+    {"89", "61"},
+    {"-89", "-61"},
+    {"0", "5401"},
+    {"89.5", "30.5"},
+    {"180", "0"},
+    {"1e6", "0"},
+    {"-1e6", "0"},
+    {"1e15", "0"},
+    {"1e300", "0"},
+    {"-1e300", "0"},
+    {"0", "1e300"},
+    {"1.7976931348623157e308", "0"},
+    {"1.7976931348623157e308", "1.7976931348623157e308"},  // the sum overflows
+    {"90.0000004", "0", true},
+    {"89", "60.0000004", true}};
+
 const std::vector<std::string> plain_letters = {"N", "S", "n", "s",     "E",  "W", "e",
                                                 "w", "Q", "",  "NORTH", "X1", "Y", "U"};
 
@@ -299,6 +336,12 @@ class Generator {
     letter(false);  // the time scale is not shown as typed
   }
 
+  void latitude_attempt(const LatitudeAnswer& l) {
+    known_number(l.degrees);
+    known_number(l.minutes);
+    letter(true);
+  }
+
   void empty_group(int fields) {
     for (int i = 0; i < fields; ++i) line("");
   }
@@ -339,9 +382,31 @@ class Generator {
     time_default_passes_ = true;
 
     free_number();  // Delta T
-    free_number();  // latitude
-    free_number();
-    letter(true);
+
+    // The latitude group, re-asked until it is within 90 of the equator; the
+    // letter does not change that.
+    bool latitude_passed = false;
+    for (int failures = chance(0.3) ? 1 + pick(2) : 0; failures > 0; --failures) {
+      if (!latitude_default_passes_ && chance(0.3)) {
+        empty_group(3);  // the failed values again, rounded to six decimals
+        latitude_passed = latitude_rounded_passes_;
+        if (latitude_passed) break;
+      } else {
+        const LatitudeAnswer& l = one_of(failing_latitudes);
+        latitude_attempt(l);
+        latitude_default_passes_ = false;
+        latitude_rounded_passes_ = l.rounded_passes;
+      }
+    }
+    if (!latitude_passed) {
+      if (latitude_default_passes_ && chance(0.3)) {
+        empty_group(3);
+      } else {
+        latitude_attempt(one_of(passing_latitudes));
+      }
+    }
+    latitude_default_passes_ = true;
+
     free_number();  // longitude
     free_number();
     letter(true);
@@ -390,6 +455,8 @@ class Generator {
   Script s_;
   bool date_default_passes_ = true;
   bool time_default_passes_ = true;
+  bool latitude_default_passes_ = true;   // 40 0 N, then the last passing group
+  bool latitude_rounded_passes_ = false;  // the failed group, once rounded, passes
 };
 
 std::vector<std::string> split(const std::string& text, char at) {
