@@ -1,26 +1,38 @@
 # Set-up and everyday commands; CMake does the building.
-#   make run        configure, build and start the program
-#   make test       install what the build needs, build, run the whole suite
+#   make run        install what the program's build needs, build it and start it
+#   make test       install what the build and the suite need, build, run the whole suite
 #   make bench      the benchmarks against peer libraries and the arithmetic floor
 #   make install    install the program and its manual page under PREFIX
 #   make uninstall  remove what make install put there
 #   make package    a Debian package of the program
+# BUILD (the build folder, relative or absolute), PREFIX, JOBS and CMAKE_OPTS
+# may be set on the command line.
 BUILD      ?= build
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_OPTS ?=
 
-# Debian packages the build, the tests and the benchmarks need.
-DEB_PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev liberfa-dev libnova-dev \
-                clang libclang-rt-14-dev strace time mandoc dpkg-dev
+# Debian packages. The program's own build: a C++20 compiler, CMake, make and
+# libedit (line editing at a terminal).
+PROGRAM_PACKAGES := cmake g++ make libedit-dev
+# The Debian package's run-time dependencies are found by dpkg-shlibdeps.
+PACKAGE_PACKAGES := dpkg-dev
+# The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference
+# libraries, clang and its sanitizer and fuzzer run-time, strace and time for
+# the whole-process figures, mandoc for the manual page's lint.
+TEST_PACKAGES    := libgtest-dev libbenchmark-dev liberfa-dev libnova-dev \
+                    clang libclang-rt-dev strace time mandoc
 
-.PHONY: all run test deps configure build bench install uninstall package clean
+# Configure without the tests: what the program, its installation and its
+# package need.
+CONFIGURE_PROGRAM = cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=OFF \
+                    -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(CMAKE_OPTS) >/dev/null
 
-all: build
-
-deps:
-	@missing=""; for p in $(DEB_PACKAGES); do \
-	  dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs those of the Debian packages $(1) that are not installed (needs root).
+define install_missing
+	@missing=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || \
+	    missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  if [ "$$(id -u)" -ne 0 ]; then echo "run as root, or install:$$missing" >&2; exit 1; fi; \
@@ -28,38 +40,55 @@ deps:
 	  apt-get install -y --no-install-recommends $$missing >/dev/null 2>&1 || \
 	    { apt-get update >/dev/null && apt-get install -y --no-install-recommends $$missing; }; \
 	fi
+endef
+
+.PHONY: all run test deps program-deps configure build bench install uninstall package clean
+
+all: build
+
+# What the program's own build needs.
+program-deps:
+	$(call install_missing,$(PROGRAM_PACKAGES))
+
+# Everything: the program, the suite, the benchmarks and the package.
+deps:
+	$(call install_missing,$(PROGRAM_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES))
 
 configure:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=ON \
-	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_OPTS) >/dev/null
+	@cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=ON \
+	  -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(CMAKE_OPTS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build "$(BUILD)" -j $(JOBS)
 
-run:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=OFF $(CMAKE_OPTS) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target velmorand >/dev/null
-	@./$(BUILD)/velmorand
+run: program-deps
+	@$(CONFIGURE_PROGRAM)
+	@cmake --build "$(BUILD)" -j $(JOBS) --target velmorand >/dev/null
+	@"$(abspath $(BUILD))/velmorand"
 
 test: deps build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)
 	@if [ -x tools/sanitize-test.sh ]; then tools/sanitize-test.sh; fi
 	@if [ -x tools/fuzz-run.sh ]; then tools/fuzz-run.sh 60; fi
 
 bench: deps
 	@bench/run.sh
 
-install: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target velmorand
-	cmake --install $(BUILD) --prefix $(PREFIX)
+install: program-deps
+	@$(CONFIGURE_PROGRAM)
+	@cmake --build "$(BUILD)" -j $(JOBS) --target velmorand
+	cmake --install "$(BUILD)" --prefix "$(PREFIX)"
 
 uninstall:
-	@if [ -f $(BUILD)/install_manifest.txt ]; then \
-	  xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt; rm -f $(BUILD)/install_manifest.txt; \
+	@if [ -f "$(BUILD)/install_manifest.txt" ]; then \
+	  xargs -d '\n' rm -f < "$(BUILD)/install_manifest.txt"; rm -f "$(BUILD)/install_manifest.txt"; \
 	else echo "nothing installed from $(BUILD)"; fi
 
-package: deps build
-	cd $(BUILD) && cpack -G DEB
+package: program-deps
+	$(call install_missing,$(PACKAGE_PACKAGES))
+	@$(CONFIGURE_PROGRAM)
+	@cmake --build "$(BUILD)" -j $(JOBS)
+	cd "$(BUILD)" && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) build-*
+	rm -rf "$(BUILD)" build-*
