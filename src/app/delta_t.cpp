@@ -15,7 +15,7 @@ namespace {
 // 2005 to 2050, drawn up again in 2026 because the older forecast for these
 // years ran ahead of the Earth (it gave 87.6 s for 2026, against 69.11 s
 // measured):
-// - 2005 to 2026: Delta T = TT - UT1 measured on 1 January of the year, from
+// - 2005 to 2026: Delta T = TDT - UT1 measured on 1 January of the year, from
 //   the published Earth-orientation series, rounded to 0.01 s;
 // - 2027 to 2033: the published predictions for 1 January of the year;
 // - 2034 to 2050: no prediction exists; the 2027-2033 predictions continued
