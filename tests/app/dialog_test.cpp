@@ -114,6 +114,14 @@ DialogRun run_dialogs(const std::vector<Answers>& passes, const std::string& ext
   return {state.observation, console.output()};
 }
 
+// Runs one dialog on a script of input lines.
+DialogRun run_script(const std::string& script) {
+  ScriptedConsole console(script);
+  AlmanacState state = initial_state({2026, 12, 22});
+  run_observation_dialog(console, state.observation, state.dialog);
+  return {state.observation, console.output()};
+}
+
 TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
   DialogRun run = run_dialogs({dialog_answers()});
   EXPECT_EQ(run.output,
@@ -153,15 +161,13 @@ TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
 
 TEST(Dialog, FailedDatesAndTimesReaskTheirWholeGroupSilently) {
   // 31 April, then 30 April; hour 25, then 7 with the time scale typed as "t".
-  ScriptedConsole console(
+  const DialogRun run = run_script(
       "2004\n4\n31\n"
       "2004\n4\n30\n"
       "25\n0\n0\nU\n"
       "7\n\n\nt\n"
       "\n40\n0\nN\n75\n0\nW\n\nN\n");
-  AlmanacState state = initial_state({2026, 12, 22});
-  run_observation_dialog(console, state.observation, state.dialog);
-  const std::string out = console.output();
+  const std::string& out = run.output;
   EXPECT_NE(out.find("  ENTER DAY    (##) [ 22 ] ? 31\n\nGMT OR TDT DATE:\n"
                      "  ENTER YEAR (####) [ 2004 ] ? 2004\n  ENTER MONTH  (##) [ 4 ] ? 4\n"
                      "  ENTER DAY    (##) [ 31 ] ? 30\n"),
@@ -170,8 +176,8 @@ TEST(Dialog, FailedDatesAndTimesReaskTheirWholeGroupSilently) {
   EXPECT_NE(out.find("  ENTER UT1/TDT (U/T) [ U ] ? U\n\nUT1 OR TDT TIME:\n"
                      "  ENTER HOUR    (##) [ 25 ] ? 7\n"),
             std::string::npos);
-  EXPECT_EQ(state.observation.time_scale, "T");  // "t" folds to "T"
-  EXPECT_EQ(state.observation.entry_hour, 7);
+  EXPECT_EQ(run.obs.time_scale, "T");  // "t" folds to "T"
+  EXPECT_EQ(run.obs.entry_hour, 7);
 }
 
 TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
@@ -201,15 +207,13 @@ TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
 TEST(Dialog, LatitudeBeyondAPoleReasksItsGroupSilentlyWithTheTypedDefaults) {
   // 95 N, then 89 degrees 61 minutes S (beyond the pole by its minutes), then
   // 90 S, which passes; the longitude of 200 E is not checked.
-  ScriptedConsole console(
+  const DialogRun run = run_script(
       "2004\n9\n30\n12\n0\n0\nU\n64.57\n"
       "95\n0\nN\n"
       "89\n61\ns\n"
       "90\n0\n\n"
       "200\n0\nE\n\nN\n");
-  AlmanacState state = initial_state({2026, 12, 22});
-  run_observation_dialog(console, state.observation, state.dialog);
-  const std::string out = console.output();
+  const std::string& out = run.output;
   EXPECT_NE(out.find("  ENTER SECONDS (####.#) [ 65 ] ? 64.57\n"
                      "\nLATITUDE:\n"
                      "  ENTER DEGREES  (###) [ 40 ] ? 95\n"
@@ -226,9 +230,9 @@ TEST(Dialog, LatitudeBeyondAPoleReasksItsGroupSilentlyWithTheTypedDefaults) {
                      "\nLONGITUDE:\n"),
             std::string::npos)
       << out;
-  EXPECT_EQ(state.observation.latitude_deg, -90);
-  EXPECT_EQ(state.observation.longitude_deg, 200);
-  EXPECT_EQ(state.observation.zone_entry, 13);  // not validated either
+  EXPECT_EQ(run.obs.latitude_deg, -90);
+  EXPECT_EQ(run.obs.longitude_deg, 200);
+  EXPECT_EQ(run.obs.zone_entry, 13);  // not validated either
 }
 
 TEST(Dialog, DeltaTDefaultFollowsTheYear) {
