@@ -110,12 +110,13 @@ std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double d
 // The ERFA Sun over three days, for one observer. The Sun's right ascension,
 // declination and the equation of the equinoxes are taken from ERFA every two
 // hours and interpolated by cubic Lagrange polynomials (their fastest terms,
-// the Moon's monthly perturbation and nutation, leave less than a
-// microarcsecond at that spacing); the mean sidereal time is eraGmst82 itself.
+// the Moon's monthly perturbation and nutation, leave well under a
+// milliarcsecond at that spacing: InterpolatedErfaSunAgreesWithErfa); the mean
+// sidereal time is eraGmst82 itself.
 class ErfaObserver {
  public:
   ErfaObserver(double jd_first, double days, double delta_t, double lat_deg, double lon_deg)
-      : first_(jd_first), lat_(lat_deg * ERFA_DD2R), lon_(lon_deg * ERFA_DD2R), delta_t_(delta_t) {
+      : first_(jd_first), lat_(lat_deg * ERFA_DD2R), lon_(lon_deg * ERFA_DD2R) {
     const int n = static_cast<int>(std::ceil(days / step)) + 1;
     for (int i = 0; i < n; ++i) {
       const double jd = first_ + i * step;
@@ -171,7 +172,7 @@ class ErfaObserver {
     return sum;
   }
 
-  double first_, lat_, lon_, delta_t_;
+  double first_, lat_, lon_;
   std::vector<double> ra_, dec_, eqeq_;
 };
 
