@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace velmorand::test {
@@ -65,24 +66,41 @@ double scale_from_environment() {
   return scale > 0 ? scale : 1.0;
 }
 
+// Peak memory: a hundred times the passes need no more than a small allowance
+// over the short run's peak. Time: CPU time of the child, not wall time, so
+// that waiting for a core does not count; the tenth and the long run are run
+// alternately (three tenths, two long runs) and the least CPU time of each is
+// kept, since other work on the machine (cache and core sharing) only ever
+// adds to it. A pass of the long run then costs what a pass of the tenth
+// costs: idle and under 15 busy loops on two cores the ratio stayed within
+// 0.97 and 1.12. Bounds of 2/3 and 3/2 leave room for the noise and catch a
+// cost per pass that grows by half over the run.
 TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
   const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
   const int tenth = long_run / 10;
   const Usage short_run = run_passes(100);
-  const Usage middle = run_passes(tenth);
-  const Usage full = run_passes(long_run);
-  ASSERT_TRUE(short_run.exited_zero && middle.exited_zero && full.exited_zero);
+  ASSERT_TRUE(short_run.exited_zero);
+  long full_peak_kb = 0;
+  double middle_cpu = std::numeric_limits<double>::infinity(), full_cpu = middle_cpu;
+  for (int round = 0; round < 3; ++round) {
+    const Usage middle = run_passes(tenth);
+    ASSERT_TRUE(middle.exited_zero);
+    middle_cpu = std::min(middle_cpu, middle.cpu_seconds);
+    if (round == 2) break;
+    const Usage full = run_passes(long_run);
+    ASSERT_TRUE(full.exited_zero);
+    full_peak_kb = std::max(full_peak_kb, full.peak_kb);
+    full_cpu = std::min(full_cpu, full.cpu_seconds);
+  }
+  const double ratio = (full_cpu / long_run) / (middle_cpu / tenth);
   std::printf(
-      "[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d; %.2f s of CPU for "
-      "%d passes, %.2f s for %d\n",
-      short_run.peak_kb, full.peak_kb, long_run, middle.cpu_seconds, tenth, full.cpu_seconds,
-      long_run);
-  // Nothing of a pass stays behind: a hundred times the passes need no more
-  // than a small allowance over the short run's peak.
-  EXPECT_LE(full.peak_kb, short_run.peak_kb + 1024);
-  // Ten times the passes take about ten times as long; nothing grows per pass.
-  EXPECT_LE(full.cpu_seconds, 20 * middle.cpu_seconds + 0.05);
-  EXPECT_GE(full.cpu_seconds, 2 * middle.cpu_seconds);
+      "[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d; least CPU %.3f s for "
+      "%d passes, %.3f s for %d; CPU per pass, long run over its tenth: %.3f\n",
+      short_run.peak_kb, full_peak_kb, long_run, middle_cpu, tenth, full_cpu, long_run, ratio);
+  EXPECT_LE(full_peak_kb, short_run.peak_kb + 1024);
+  EXPECT_GT(middle_cpu, 0);
+  EXPECT_LE(ratio, 1.5);
+  EXPECT_GE(ratio, 2.0 / 3);
 }
 
 }  // namespace

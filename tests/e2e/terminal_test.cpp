@@ -2,8 +2,12 @@
 // Ctrl-C, the terminal's settings, and a wait that uses no CPU.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -76,20 +80,72 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   EXPECT_EQ(before, after);
 }
 
+// The number of the system call the process pid is blocked in; -1 while it
+// runs, -2 when /proc/PID/syscall cannot be read.
+long blocked_system_call(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string first;
+  if (!(in >> first)) return -2;
+  if (first == "running") return -1;
+  return std::stol(first);
+}
+
+// Whether the program blocks waiting for a key (a read or a poll of its input).
+bool waits_for_a_key(pid_t pid) {
+  const long n = blocked_system_call(pid);
+  return n == SYS_read || n == SYS_poll || n == SYS_ppoll || n == SYS_pselect6;
+}
+
+// Polls `condition` every millisecond for up to `seconds`.
+template <class Condition>
+bool within(double seconds, Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// A key typed during the pause before a continue wait is discarded, and a key
+// typed once the wait reads the keyboard answers it. Whether the first key fell
+// in the pause is not left to timing: it counts only when the program was in
+// its sleep (clock_nanosleep) both before and after the key was typed. A try
+// in which the test itself was too slow proves nothing and is repeated, at the
+// other continue wait or in a new session.
 TEST(Terminal, KeysTypedWhileBusyDoNotAnswerTheWait) {
-  PtySession s(wrapped());
-  answer_dialog(s);
-  ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
-  s.type("y");  // within the short pause: discarded
-  s.drain(0.8);
-  EXPECT_EQ(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
-  s.type("y");
-  EXPECT_TRUE(s.wait_for("ALMANAC DATA FOR SUN", 5));
-  s.drain(0.5);
-  s.type("y");
-  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
-  s.type("N");
-  EXPECT_TRUE(s.wait_for("status=0", 5));
+  int proven = 0;
+  for (int session = 0; session < 5 && proven == 0; ++session) {
+    PtySession s(std::string("exec '") + VELMORAND_BINARY + "'");
+    answer_dialog(s);
+    const std::vector<std::string> next_screen = {"ALMANAC DATA FOR SUN", "SUN MERIDIAN PASSAGE"};
+    for (std::size_t wait = 0; wait < 2; ++wait) {
+      ASSERT_TRUE(s.wait_for_count("  PRESS 'Y' TO CONTINUE", wait + 1)) << s.screen();
+      if (blocked_system_call(s.pid()) == -2) GTEST_SKIP() << "/proc/PID/syscall is not readable";
+      // The pause, or (the test having come too late) the wait after it.
+      within(5, [&] {
+        return blocked_system_call(s.pid()) == SYS_clock_nanosleep || waits_for_a_key(s.pid());
+      });
+      const bool sleeping_before = blocked_system_call(s.pid()) == SYS_clock_nanosleep;
+      s.type("y");
+      const bool in_pause = sleeping_before && blocked_system_call(s.pid()) == SYS_clock_nanosleep;
+      ASSERT_TRUE(within(10, [&] { return waits_for_a_key(s.pid()); }));
+      s.drain(0.2);
+      if (in_pause) {
+        ++proven;
+        EXPECT_EQ(s.screen().find(next_screen[wait]), std::string::npos) << s.screen();
+      }
+      // Read by now (answered) or discarded; either way the wait reads the
+      // keyboard, and this key answers it.
+      if (s.screen().find(next_screen[wait]) == std::string::npos) s.type("y");
+      ASSERT_TRUE(s.wait_for(next_screen[wait], 5)) << s.screen();
+    }
+    ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
+    s.type("N");
+    EXPECT_EQ(s.wait_exit(), 0);
+  }
+  std::printf("[ pause    ] keys proven typed within the pause: %d\n", proven);
+  EXPECT_GT(proven, 0);
 }
 
 TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {

@@ -47,34 +47,49 @@ TEST(SolarSeries, At2448908_5WithGroups) {
   EXPECT_GT(s.node_deg, -100.82);
 }
 
-// The intermediate values fit together as the steps say.
-TEST(SolarSeries, StepsFitTogether) {
+// Every mean anomaly of step 5 and the mean longitude of step 2 end within
+// one turn.
+TEST(SolarSeries, ReducedArgumentsStayWithinOneTurn) {
   for (double jde : {2415020.0, 2433282.5, 2448908.5, 2451545.0, 2469807.25}) {
     const SolarSeriesTerms s = solar_series_terms(jde);
-    EXPECT_EQ(s.n_days, jde - 2415020);
-    EXPECT_EQ(s.t_centuries, s.n_days / 36525);
     for (double a : {s.mean_anomaly_deg, s.venus_deg, s.mars_deg, s.jupiter_deg, s.saturn_deg,
                      s.moon_elongation_deg, s.moon_anomaly_deg}) {
-      EXPECT_GE(a, 0);
-      EXPECT_LT(a, 360);
+      EXPECT_GE(a, 0) << jde;
+      EXPECT_LT(a, 360) << jde;
     }
-    EXPECT_GE(s.mean_longitude_arcsec, 0);
-    EXPECT_LT(s.mean_longitude_arcsec, 1296000);
-    double l = s.mean_longitude_arcsec + s.equation_of_centre_arcsec;
-    l = l + s.venus_arcsec;
-    l = l + s.mars_arcsec;
-    l = l + s.jupiter_arcsec;
-    l = l + s.saturn_arcsec;
-    l = l + s.moon_arcsec;
-    l = l + s.long_period_arcsec;
-    l = bring_series_longitude_into_range(l) + 0.5;
-    EXPECT_EQ(s.result.true_longitude_deg, l / 3600);
-    EXPECT_EQ(s.result.apparent_longitude_deg,
-              (l - 20.5 - 17.2 * std::sin(s.node_deg * (4 * std::atan(1.0) / 180))) / 3600);
-    EXPECT_EQ(solar_position_series(jde).true_longitude_deg, s.result.true_longitude_deg);
-    EXPECT_EQ(solar_position_series(jde).apparent_longitude_deg, s.result.apparent_longitude_deg);
-    EXPECT_EQ(solar_position_series(jde).obliquity_deg, s.result.obliquity_deg);
+    EXPECT_GE(s.mean_longitude_arcsec, 0) << jde;
+    EXPECT_LT(s.mean_longitude_arcsec, 1296000) << jde;
   }
+}
+
+// A published example: the June solstice of 1962 at JDE 2437837.39245
+// (1962 June 21, 21 h 25 min 08 s TD), when the apparent longitude is 90
+// degrees. Its sum of the series is 0.27" from it; ERFA's Sun gives 1.0".
+TEST(SolarSeries, JuneSolstice1962) {
+  EXPECT_NEAR(solar_position_series(2437837.39245).apparent_longitude_deg, 90, 2.0 / 3600);
+}
+
+// The Sun's daily motion in longitude follows Kepler's second law: about
+// 61' 10" (1.0194 degrees) a day near perihelion in early January and 57' 12"
+// (0.9533 degree) near aphelion in early July. The equation of centre and the
+// mean motion both show here.
+TEST(SolarSeries, DailyMotionFastestAtPerihelionSlowestAtAphelion) {
+  const double jd_2000_january_0 = 2451543.5;
+  double fastest = 0, slowest = 360, fastest_day = 0, slowest_day = 0;
+  for (int day = 0; day < 366; ++day) {
+    const double a = solar_position_series(jd_2000_january_0 + day).true_longitude_deg;
+    double motion = solar_position_series(jd_2000_january_0 + day + 1).true_longitude_deg - a;
+    if (motion < 0) motion += 360;
+    if (motion > fastest) fastest = motion, fastest_day = day;
+    if (motion < slowest) slowest = motion, slowest_day = day;
+  }
+  EXPECT_NEAR(fastest, 1.0194, 0.0005) << fastest;
+  EXPECT_NEAR(slowest, 0.9533, 0.0005) << slowest;
+  // The perihelion of 2000 fell on January 3 and the aphelion on July 4 (day
+  // 186); the Moon's pull on the Earth moves the extremes of the daily motion
+  // by up to about a week.
+  EXPECT_LE(std::fabs(fastest_day - 3), 8) << fastest_day;
+  EXPECT_LE(std::fabs(slowest_day - 186), 8) << slowest_day;
 }
 
 // Step 7: 2592000 added, 1296000 taken off while L is greater, so that exactly

@@ -94,25 +94,31 @@ TEST(SunPlace, HourAngles) {
   EXPECT_EQ(at_origin(725.5, 0, 0).sun_gha_deg, 5.5);
 }
 
+// Worked by hand from the worked right ascension 13.2251980 h: GHA = GAST - 15 RA,
+// in 0..360; the equation of time 4 GHA + 720 - 1440 f minutes, folded.
 TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
-  // At 6 h UT1 the Sun stands near GHA 270.
+  // GAST 108 at 6 h UT1: GHA 269.62203, near the mean Sun's 270, so the Sun
+  // runs 1.51 minutes behind the clock.
   const SunPlace p =
       compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 108, 0.25, 0);
-  EXPECT_NEAR(p.sun_gha_deg, 108 - 15 * 13.2251980 + 360, 1e-6);
-  EXPECT_NEAR(p.equation_of_time_min, 4 * p.sun_gha_deg + 360 - 1440, 1e-9);
-  EXPECT_NEAR(p.equation_of_time_min, -1.5119, 1e-4);
-  // A GAST far from the clock leaves the raw value folded once each way only:
-  // 1406.49 - 1440 = -33.51, then + 1440 again.
+  EXPECT_NEAR(p.sun_gha_deg, 269.62203, 1e-6);
+  EXPECT_NEAR(p.equation_of_time_min, -1.51188, 1e-5);
+  // GAST 100: GHA 261.62203 and the raw 1406.48812 minutes; once each way
+  // (1406.49 - 1440 = -33.51, below -20, so 1440 comes back on).
   const SunPlace q =
       compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 100, 0.25, 0);
-  EXPECT_NEAR(q.equation_of_time_min, 4 * q.sun_gha_deg + 360, 1e-9);
+  EXPECT_NEAR(q.sun_gha_deg, 261.62203, 1e-6);
+  EXPECT_NEAR(q.equation_of_time_min, 1406.48812, 1e-5);
 }
 
+// The annual aberration, 20.49" at 1 au, varies inversely with the distance:
+// 20.84" at perihelion (0.9833 au), 20.15" at aphelion (1.0167 au). The
+// semi-diameter at 1 au is 959.63".
 TEST(SunPlace, AberrationFollowsDistance) {
   const SunPlace near = compute_sun_place(100, 0.9833, 0, 23.44, 0, 0, 0);
   const SunPlace far = compute_sun_place(100, 1.0167, 0, 23.44, 0, 0, 0);
-  EXPECT_NEAR(near.sun_apparent_longitude_deg, 100 - 0.005691611 / 0.9833, 1e-12);
-  EXPECT_NEAR(far.sun_apparent_longitude_deg, 100 - 0.005691611 / 1.0167, 1e-12);
+  EXPECT_NEAR((100 - near.sun_apparent_longitude_deg) * 3600, 20.8378, 1e-4);
+  EXPECT_NEAR((100 - far.sun_apparent_longitude_deg) * 3600, 20.1532, 1e-4);
   EXPECT_NEAR(compute_sun_place(100, 1, 0, 23.44, 0, 0, 0).sun_semidiameter_deg * 3600, 959.63,
               1e-9);
 }

@@ -71,12 +71,15 @@ TEST(JulianDay, DayFractionAddedLastAndUnchanged) {
   EXPECT_EQ(julian_day(2004, 9, 30, 1.25).jd, base + 1.25);
 }
 
+// Years before 1 AD count astronomically (0 is 1 BC) on the Julian calendar,
+// where the truncated form C = trunc(365.25 y - 0.75) of a negative y must
+// land on the right day: year 0 is a leap year, so 0 January 1 is 366 days
+// before 1 January 1 (Julian day 1721423.5), and year -1 has 365 days.
 TEST(JulianDay, NegativeYearUsesTruncatedForm) {
-  // y < 0: C = trunc(365.25 y - 0.75), equal to floor(365.25 y). -1 March 1:
-  // y = -1, C = trunc(-366) = -366.
-  EXPECT_EQ(julian_day(-1, 3, 1, 0).jd, 0 + -366 + std::floor(30.6001 * 4) + 1 + 1720994.5);
-  // Year 0 January: y = -1 after the shift.
-  EXPECT_EQ(julian_day(0, 1, 1, 0).jd, julian_day(-1, 12, 31, 0).jd + 1);
+  EXPECT_EQ(julian_day(0, 1, 1, 0).jd, 1721057.5);
+  EXPECT_EQ(julian_day(-1, 12, 31, 0).jd, 1721056.5);
+  EXPECT_EQ(julian_day(-1, 3, 1, 0).jd, 1720751.5);
+  EXPECT_EQ(julian_day(-1, 2, 28, 0).jd, 1720750.5);
 }
 
 TEST(Weekday, PartCases) {

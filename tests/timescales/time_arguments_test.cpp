@@ -7,8 +7,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "timescales/julian_day.hpp"
-
 namespace velmorand {
 namespace {
 
@@ -107,8 +105,8 @@ TEST(TimeArguments, WorkedInstant2004September30) {
   EXPECT_NEAR(t.tdt_day_fraction, (12 + 1 / 60.0 + 4.57 / 3600) / 24, 1e-15);
   EXPECT_EQ(t.days_ut1, 1734);
   EXPECT_EQ(t.centuries_ut1, 1734 / 36525.0);
-  EXPECT_EQ(t.days_tdt, t.jde - 2451545.0);
-  EXPECT_EQ(t.centuries_tdt, t.days_tdt / 36525);
+  EXPECT_NEAR(t.days_tdt, 1734.000747337963, 5e-10);  // 1734 days and 64.57 s
+  EXPECT_NEAR(t.centuries_tdt, 0.047474353109869, 2e-14);
 
   // The same instant typed on TDT: the UT1 clock is the derived one.
   const TimeArguments u = pass(2004, 9, 30, "T", {12, 1, 4.57}, 64.57);
@@ -121,15 +119,16 @@ TEST(TimeArguments, CarryEntersOnlyTheConvertedJulianDay) {
   // UT1 23:59:30 + 65 s: the TDT clock is 00:00:35 of the next day.
   const TimeArguments a = pass(2004, 9, 30, "U", {23, 59, 30}, 65);
   EXPECT_NEAR(a.tdt_day_fraction, 35 / 86400.0, 1e-15);  // the fraction stays in 0..1
-  EXPECT_EQ(a.jd_ut1, julian_day(2004, 9, 30, a.ut1_day_fraction).jd);
-  EXPECT_EQ(a.jde, julian_day(2004, 9, 30, a.tdt_day_fraction + 1).jd);
+  // 2004 September 30.0 is Julian day 2453278.5.
+  EXPECT_NEAR(a.jd_ut1, 2453279.499652778, 5e-10);  // + 23:59:30
+  EXPECT_NEAR(a.jde, 2453279.500405093, 5e-10);     // October 1 + 00:00:35
   EXPECT_NEAR((a.jde - a.jd_ut1) * 86400, 65, 1e-4);
 
   // TDT 00:00:30 - 65 s: the UT1 clock is 23:59:25 of the day before.
   const TimeArguments b = pass(2004, 9, 30, "T", {0, 0, 30}, 65);
   EXPECT_NEAR(b.ut1_day_fraction, (23 * 3600 + 59 * 60 + 25) / 86400.0, 1e-15);
-  EXPECT_EQ(b.jd_ut1, julian_day(2004, 9, 30, b.ut1_day_fraction - 1).jd);
-  EXPECT_EQ(b.jde, julian_day(2004, 9, 30, b.tdt_day_fraction).jd);
+  EXPECT_NEAR(b.jd_ut1, 2453278.499594907, 5e-10);  // September 29 + 23:59:25
+  EXPECT_NEAR(b.jde, 2453278.500347222, 5e-10);     // + 00:00:30
   EXPECT_NEAR((b.jde - b.jd_ut1) * 86400, 65, 1e-4);
 }
 
@@ -149,10 +148,11 @@ TEST(TimeArguments, JulianDaysDifferByDeltaT) {
         worst = std::fmax(worst, std::fabs(error));
         EXPECT_NEAR(error, 0, 2e-9) << scale << " " << typed.hour << ":" << typed.minute << ":"
                                     << typed.second << " dT " << delta_t;
-        // The typed scale's Julian day is the date plus its clock, unmoved.
-        const double typed_fraction = (typed.minute / 60 + typed.hour + typed.second / 3600) / 24;
-        const double typed_jd = julian_day(1987, 4, 10, typed_fraction).jd;
-        EXPECT_EQ(std::string_view(scale) == "U" ? t.jd_ut1 : t.jde, typed_jd);
+        // The typed scale's Julian day is the date (1987 April 10.0, Julian
+        // day 2446895.5) plus its clock, unmoved.
+        const double typed_jd =
+            2446895.5 + (typed.hour * 3600 + typed.minute * 60 + typed.second) / 86400;
+        EXPECT_NEAR(std::string_view(scale) == "U" ? t.jd_ut1 : t.jde, typed_jd, 5e-10);
       }
     }
   }
@@ -177,7 +177,7 @@ TEST(TimeArguments, CalendarNameOfTheUt1Call) {
   // 1582 October 15 (Gregorian), one Julian day after October 4.
   const TimeArguments t = pass(1582, 10, 4, "U", {23, 59, 30}, 65);
   EXPECT_EQ(t.calendar_name, "JULIAN");
-  EXPECT_NEAR(t.jde, julian_day(1582, 10, 15, 35 / 86400.0).jd, 1e-9);
+  EXPECT_NEAR(t.jde, 2299160.5 + 35 / 86400.0, 1e-9);
 }
 
 }  // namespace
