@@ -2,12 +2,13 @@
 
 #include "app/dialog.hpp"
 #include "console/entry_fields.hpp"
-#include "earth/orientation_lines.hpp"
-#include "navigation/events_screen.hpp"
-#include "navigation/navigation_screen.hpp"
 #include "navigation/sight_reduction.hpp"
-#include "sun/sun_report.hpp"
-#include "timescales/time_lines.hpp"
+#include "screens/events_screen.hpp"
+#include "screens/navigation_screen.hpp"
+#include "screens/orientation_lines.hpp"
+#include "screens/screens.hpp"
+#include "screens/sun_report.hpp"
+#include "screens/time_lines.hpp"
 
 namespace velmorand {
 
@@ -45,8 +46,7 @@ void compute_observation(AlmanacState& s) {
       sight_reduction(s.sun.sun_lha_deg, s.sun.sun_dec_deg, o.latitude_deg, s.true_azimuth_deg);
   s.computed_altitude_deg = sight.hc_deg;
   s.true_azimuth_deg = sight.zn_deg;
-  s.observation_hc_deg = sight.hc_deg;
-  s.observation_zn_deg = sight.zn_deg;
+  s.observation_sight = sight;
   s.corrections = compute_altitude_corrections(
       s.computed_altitude_deg, s.sun.sun_horizontal_parallax_deg, s.sun.sun_semidiameter_deg);
   s.zone_time = compute_zone_time(o.ut1, o.zone_hours);
@@ -77,27 +77,16 @@ void compute_pass(AlmanacState& s) {
 }
 
 void write_screen1(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_date_line(screen, " DATE:", s.observation);
-  write_clock_lines(screen, s.observation);
-  write_julian_day_lines(screen, s.time);
-  write_orientation_block(screen, s);
-  write_sun_block(screen, s);
+  write_screen1(screen, s.observation, s.time, s.nutation, s.sidereal, s.sun, s.elements);
 }
 
 void write_screen2(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_navigation_screen(screen, s);
+  write_screen2(screen, s.observation, s.zone_time, s.sun, s.observation_sight, s.sidereal,
+                s.corrections);
 }
 
 void write_screen3(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_events_header(screen, s);
-  write_passage_lines(screen, s);
-  const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
-  for (const EventResult& e : s.events.search.events)
-    write_event_line(screen, e, s.event_table, place);
-  write_events_closing(screen, s);
+  write_screen3(screen, s.observation, s.event_table, s.events);
 }
 
 bool run_pass(Console& console, AlmanacState& s) {
@@ -112,26 +101,27 @@ bool run_pass(Console& console, AlmanacState& s) {
   write_clock_lines(screen, s.observation);
   write_julian_day_lines(screen, s.time);
   compute_observation(s);
-  write_orientation_block(screen, s);
-  write_sun_block(screen, s);
+  write_orientation_block(screen, s.nutation, s.sidereal, s.sun, s.observation);
+  write_sun_block(screen, s.sun, s.elements.sun_distance_au);
   screen.end_line();
   continue_wait(console, "  PRESS 'Y' TO CONTINUE");
   screen.clear();
 
-  write_navigation_screen(screen, s);
+  write_navigation_screen(screen, s.observation, s.zone_time, s.sun, s.observation_sight,
+                          s.sidereal.gast_deg, s.corrections);
   screen.end_line();
   continue_wait(console, "   PRESS 'Y' TO CONTINUE");
 
   // Screen 3: each event line is written as soon as its event is found.
   s.event_table = prepare_event_table();
   screen.clear();
-  write_events_header(screen, s);
+  write_events_header(screen, s.observation);
   compute_meridian_block(s);
-  write_passage_lines(screen, s);
   const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
+  write_passage_lines(screen, s.events.passage, place);
   compute_event_block(
       s, [&](const EventResult& e) { write_event_line(screen, e, s.event_table, place); });
-  write_events_closing(screen, s);
+  write_events_closing(screen, s.events, s.observation);
   screen.end_line();
   return do_again_wait(console, "   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT");
 }

@@ -50,15 +50,15 @@ double time_offset_hours(double longitude_deg, double zone_hours);
 
 // One finished event, as the events screen writes it.
 struct EventResult {
-  double event_direction = 0;  // +1 morning, -1 evening
-  int event_index = 0;         // 1..4
-  std::string_view event_word;    // RISE/SET or BEGIN/END
-  std::string_view always_text;   // "", " ALWAYS BELOW" or " ALWAYS ABOVE"
-  double event_time_hours = 0;    // zone time, 0..24
-  double event_day_flag = 0;      // +1 following day, -1 previous day, 0
+  double event_direction = 0;    // +1 morning, -1 evening
+  int event_index = 0;           // 1..4
+  std::string_view event_word;   // RISE/SET or BEGIN/END
+  std::string_view always_text;  // "", " ALWAYS BELOW" or " ALWAYS ABOVE"
+  double event_time_hours = 0;   // zone time, 0..24
+  double event_day_flag = 0;     // +1 following day, -1 previous day, 0
   double true_azimuth_deg = 0;
   double computed_altitude_deg = 0;
-  double event_ut_hours = 0;      // the time at the Greenwich meridian, UT1 hours
+  double event_ut_hours = 0;  // the time at the Greenwich meridian, UT1 hours
   int iterations = 0;
 };
 
@@ -76,10 +76,9 @@ struct EventSearchResult {
 // calling on_event for each as soon as it is found. previous_event_time_hours
 // carries from event to event and from pass to pass; true_azimuth_deg and
 // computed_altitude_deg receive each event's sight reduction.
-EventSearchResult run_event_search(const EventDate& date, double latitude_deg,
-                                   double time_offset, const EventTable& table,
-                                   double& previous_event_time_hours, double& true_azimuth_deg,
-                                   double& computed_altitude_deg,
+EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
+                                   const EventTable& table, double& previous_event_time_hours,
+                                   double& true_azimuth_deg, double& computed_altitude_deg,
                                    const std::function<void(const EventResult&)>& on_event);
 
 // The Sun's meridian passage on the entered date.
@@ -92,12 +91,21 @@ struct MeridianPassage {
   double meridian_transit_hours = 0;   // TRAN, zone time, not reduced
   double computed_altitude_deg = 0;    // altitude at transit
   double true_azimuth_deg = 0;
-  std::string_view transit_side;       // "s" or "n"
+  std::string_view transit_side;  // "s" or "n"
 };
 
 // The passage for the date at the observer's latitude; previous_zn_deg is the
 // azimuth the sight reduction keeps if no quadrant rule applies.
 MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_deg,
                                          double time_offset, double previous_zn_deg);
+
+// The screen-3 results of a pass.
+struct EventsState {
+  double time_offset_hours = 0;
+  MeridianPassage passage;
+  EventSearchResult search;
+  // Trial time of the last iteration; never reset (carries from pass to pass).
+  double previous_event_time_hours = 0;
+};
 
 }  // namespace velmorand

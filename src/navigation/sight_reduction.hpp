@@ -5,8 +5,8 @@
 namespace velmorand {
 
 struct SightReduction {
-  double hc_deg;  // computed altitude, degrees, |Hc| <= 89.99991897
-  double zn_deg;  // true azimuth, degrees clockwise from north
+  double hc_deg = 0;  // computed altitude, degrees, |Hc| <= 89.99991897
+  double zn_deg = 0;  // true azimuth, degrees clockwise from north
 };
 
 // From the local hour angle (degrees, westward; only its cosine and its side of

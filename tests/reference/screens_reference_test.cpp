@@ -65,8 +65,8 @@ void expect_agrees_with_erfa(const AlmanacState& s) {
   EXPECT_NEAR(wrapped_difference(s.sun.sun_gha_deg, e.gha_deg, 360) * 3600, 0, 3);
   EXPECT_NEAR((s.sun.equation_of_time_min - e.equation_of_time_min) * 60, 0, 0.5);
   EXPECT_NEAR(s.elements.sun_distance_au, e.sun.distance_au, 1e-4);
-  EXPECT_NEAR(s.observation_hc_deg, e.hc_deg, 0.002);  // the Sun's place to 3" carries into Hc
-  EXPECT_NEAR(wrapped_difference(s.observation_zn_deg, e.zn_deg, 360), 0, 0.002);
+  EXPECT_NEAR(s.observation_sight.hc_deg, e.hc_deg, 0.002);  // the Sun's place to 3" carries into Hc
+  EXPECT_NEAR(wrapped_difference(s.observation_sight.zn_deg, e.zn_deg, 360), 0, 0.002);
 }
 
 // 2004 September 30, 12:00:00 UT1, Delta T 64.57 s, 40 N 75 W, zone -5.

@@ -1,5 +1,5 @@
 // The five lines that open screen 1.
-#include "timescales/time_lines.hpp"
+#include "screens/time_lines.hpp"
 
 #include <gtest/gtest.h>
 

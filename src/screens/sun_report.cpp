@@ -1,12 +1,11 @@
-#include "sun/sun_report.hpp"
+#include "screens/sun_report.hpp"
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
 
 namespace velmorand {
 
-void write_sun_block(Screen& screen, const AlmanacState& s) {
-  const SunPlace& sun = s.sun;
+void write_sun_block(Screen& screen, const SunPlace& sun, double sun_distance_au) {
   screen.write("  SUN, ");
   screen.write(sun.frame_title);
   screen.end_line();
@@ -39,7 +38,7 @@ void write_sun_block(Screen& screen, const AlmanacState& s) {
   screen.end_line();
 
   screen.write(" DIST =   ");
-  write_number_with_mask(screen, "#.#####", s.elements.sun_distance_au);
+  write_number_with_mask(screen, "#.#####", sun_distance_au);
   screen.write(" AU");
   screen.move_to_column(25);
   screen.write("DISTANCE");

@@ -1,12 +1,13 @@
 #pragma once
 // The Sun block that ends screen 1.
 
-#include "app/state.hpp"
 #include "console/screen.hpp"
+#include "sun/sun_place.hpp"
 
 namespace velmorand {
 
 // The frame title, then RA, GHA, DEC, EQT, DIST, SD and HP.
-void write_sun_block(Screen& screen, const AlmanacState& state);
+// sun_distance_au is the radius vector of the solar elements.
+void write_sun_block(Screen& screen, const SunPlace& sun, double sun_distance_au);
 
 }  // namespace velmorand

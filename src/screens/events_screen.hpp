@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "app/state.hpp"
 #include "console/screen.hpp"
+#include "navigation/events.hpp"
+#include "navigation/observation.hpp"
 
 namespace velmorand {
 
@@ -13,13 +14,13 @@ namespace velmorand {
 std::string_view place_text(double longitude_deg, double zone_hours);
 
 // Date, latitude, longitude, zone, and the meridian-passage heading.
-void write_events_header(Screen& screen, const AlmanacState& state);
-// EQT at 0 h and 12 h, E-T, TRAN, and the rise-set heading.
-void write_passage_lines(Screen& screen, const AlmanacState& state);
+void write_events_header(Screen& screen, const Observation& obs);
+// EQT at 0 h and 12 h, E-T, TRAN with the place text, and the rise-set heading.
+void write_passage_lines(Screen& screen, const MeridianPassage& passage, std::string_view place);
 // One event's line.
 void write_event_line(Screen& screen, const EventResult& event, const EventTable& table,
                       std::string_view place);
 // DUR, T-O and the note on the precision of the times.
-void write_events_closing(Screen& screen, const AlmanacState& state);
+void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs);
 
 }  // namespace velmorand

@@ -1,9 +1,9 @@
-#include "navigation/events_screen.hpp"
+#include "screens/events_screen.hpp"
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
-#include "navigation/navigation_screen.hpp"
-#include "timescales/time_lines.hpp"
+#include "screens/navigation_screen.hpp"
+#include "screens/time_lines.hpp"
 
 namespace velmorand {
 
@@ -18,17 +18,16 @@ std::string_view place_text(double longitude_deg, double zone_hours) {
   return longitude_deg == 0 && zone_hours == 0 ? ", GMT" : ", LOCAL TIME";
 }
 
-void write_events_header(Screen& screen, const AlmanacState& s) {
-  write_date_line(screen, " DATE = ", s.observation);
-  write_latitude_line(screen, s.observation);
-  write_longitude_line(screen, s.observation);
-  write_zone_line(screen, s.observation);
+void write_events_header(Screen& screen, const Observation& obs) {
+  write_date_line(screen, " DATE = ", obs);
+  write_latitude_line(screen, obs);
+  write_longitude_line(screen, obs);
+  write_zone_line(screen, obs);
   screen.write("   SUN MERIDIAN PASSAGE:");
   screen.end_line();
 }
 
-void write_passage_lines(Screen& screen, const AlmanacState& s) {
-  const MeridianPassage& p = s.events.passage;
+void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_view place) {
   for (int i = 1; i <= 2; ++i) {
     screen.write(" EQT  = ");
     write_signed_hms(screen, p.equation_of_time_hours[static_cast<std::size_t>(i)], 2, 1);
@@ -52,7 +51,7 @@ void write_passage_lines(Screen& screen, const AlmanacState& s) {
   screen.write(")");
   screen.move_to_column(explanation_column);
   screen.write("MERIDIAN TRANSIT");
-  screen.write(place_text(s.observation.longitude_deg, s.observation.zone_hours));
+  screen.write(place);
   screen.end_line();
 
   screen.write("   SUN RISE, SET AND TWILIGHT:");
@@ -90,23 +89,23 @@ void write_event_line(Screen& screen, const EventResult& e, const EventTable& ta
   }
 }
 
-void write_events_closing(Screen& screen, const AlmanacState& s) {
+void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs) {
   screen.write(" DUR  =");
   screen.move_to_column(value_column);
-  write_signed_hms(screen, s.events.search.daylight_duration_hours, 2, 0);
+  write_signed_hms(screen, events.search.daylight_duration_hours, 2, 0);
   screen.move_to_column(explanation_column);
   screen.write("DURATION OF DAYLIGHT, RISE TO SET");
   screen.end_line();
 
   screen.write(" T-O  =");
   screen.move_to_column(value_column);
-  write_signed_hms(screen, s.events.time_offset_hours, 2, 0);
+  write_signed_hms(screen, events.time_offset_hours, 2, 0);
   screen.move_to_column(explanation_column);
   screen.write("TIME OFFSET, TIME ZONE ");
-  write_number_plain(screen, s.observation.zone_hours);
+  write_number_plain(screen, obs.zone_hours);
   screen.write("& LONGITUDE ");
-  write_dm(screen, s.observation.longitude_deg, 3, 1);
-  screen.write(s.observation.lon_hemisphere);
+  write_dm(screen, obs.longitude_deg, 3, 1);
+  screen.write(obs.lon_hemisphere);
   screen.end_line();
 
   screen.move_to_column(13);

@@ -1,7 +1,7 @@
-#include "timescales/time_lines.hpp"
+#include "screens/time_lines.hpp"
 
-#include "app/names.hpp"
 #include "console/number_format.hpp"
+#include "screens/names.hpp"
 
 namespace velmorand {
 

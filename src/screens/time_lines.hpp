@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/state.hpp"
 #include "console/screen.hpp"
+#include "navigation/observation.hpp"
 
 namespace velmorand {
 
