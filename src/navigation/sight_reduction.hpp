@@ -4,6 +4,10 @@
 
 namespace velmorand {
 
+// x kept strictly inside (-1, 1) for arcsine and arccosine: 0.999999999999
+// for x >= 1, -0.999999999999 for x <= -1, x itself otherwise (NaN too).
+double limit_inverse_trig_argument(double x);
+
 struct SightReduction {
   double hc_deg = 0;  // computed altitude, degrees, |Hc| <= 89.99991897
   double zn_deg = 0;  // true azimuth, degrees clockwise from north

@@ -2,6 +2,7 @@
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
+#include "screens/sun_report.hpp"
 #include "screens/time_lines.hpp"
 
 namespace velmorand {
@@ -65,7 +66,7 @@ void write_navigation_screen(Screen& screen, const Observation& obs, ClockTime z
 
   screen.write(" DEC  = ");
   write_dm(screen, sun.sun_dec_deg, 2, 1);
-  screen.write(sun.sun_dec_hemisphere);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   explain(screen, "DECLINATION");
 
   screen.write(" Hc   = ");

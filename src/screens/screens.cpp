@@ -27,13 +27,12 @@ void write_screen2(Screen& screen, const Observation& obs, ClockTime zone_time, 
                           corrections);
 }
 
-void write_screen3(Screen& screen, const Observation& obs, const EventTable& table,
-                   const EventsState& events) {
+void write_screen3(Screen& screen, const Observation& obs, const EventsState& events) {
   screen.clear();
   const std::string_view place = place_text(obs.longitude_deg, obs.zone_hours);
   write_events_header(screen, obs);
   write_passage_lines(screen, events.passage, place);
-  for (const EventResult& e : events.search.events) write_event_line(screen, e, table, place);
+  for (const EventResult& e : events.search.events) write_event_line(screen, e, place);
   write_events_closing(screen, events, obs);
 }
 

@@ -27,7 +27,6 @@ void write_screen2(Screen& screen, const Observation& obs, ClockTime zone_time, 
 
 // Screen 3: the header, the meridian passage, the eight event lines and the
 // closing lines.
-void write_screen3(Screen& screen, const Observation& obs, const EventTable& table,
-                   const EventsState& events);
+void write_screen3(Screen& screen, const Observation& obs, const EventsState& events);
 
 }  // namespace velmorand

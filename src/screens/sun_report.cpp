@@ -5,9 +5,13 @@
 
 namespace velmorand {
 
+std::string_view declination_letter(Hemisphere hemisphere) {
+  return hemisphere == Hemisphere::south ? "S" : "N";
+}
+
 void write_sun_block(Screen& screen, const SunPlace& sun, double sun_distance_au) {
   screen.write("  SUN, ");
-  screen.write(sun.frame_title);
+  screen.write("APPARENT GEOCENTRIC, REFERRED TO TRUE EQUINOX & EQUATOR OF DATE:");
   screen.end_line();
 
   screen.write(" RA   = ");
@@ -24,10 +28,10 @@ void write_sun_block(Screen& screen, const SunPlace& sun, double sun_distance_au
 
   screen.write(" DEC  = ");
   write_dms(screen, sun.sun_dec_deg, 2, 1);
-  screen.write(sun.sun_dec_hemisphere);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   screen.write(",  ");
   write_dm(screen, sun.sun_dec_deg, 2, 2);
-  screen.write(sun.sun_dec_hemisphere);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   screen.write(", +- 0.05' ARC, 3\" ARC");
   screen.end_line();
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "navigation/events.hpp"
+#include "screens/events_screen.hpp"
 
 namespace velmorand {
 namespace {
@@ -153,13 +154,13 @@ struct Envelope {
     sum += minutes;
     ++count;
   }
-  void print(const char* title, const EventTable& table) const {
+  void print(const char* title) const {
     std::printf("%s: %d events, mean |d| %.3f min, max %.3f min\n", title, count, sum / count,
                 worst);
     for (std::size_t b = 0; b < by_longitude.size(); ++b)
       std::printf("  |lon| %3zu..%3zu deg: max %7.3f min\n", 30 * b, 30 * (b + 1), by_longitude[b]);
     for (std::size_t k = 1; k <= 4; ++k)
-      std::printf("  %-21s: max %7.3f min\n", std::string(table.event_names[k]).c_str(),
+      std::printf("  %-21s: max %7.3f min\n", std::string(event_name(static_cast<int>(k))).c_str(),
                   by_event[k]);
   }
 };
@@ -176,16 +177,15 @@ TEST(RiseSetReference, EventTimesAgainstLibnovaAndErfa) {
     const EventDate date{double(s.year), double(s.month), double(s.day), delta_t};
     // Zone 0: the zone time is UT1 at the observer.
     const double offset = time_offset_hours(s.longitude_deg, 0);
-    double previous = 0, azimuth = 0, altitude = 0;
-    const EventSearchResult found = run_event_search(date, s.latitude_deg, offset, table, previous,
-                                                     azimuth, altitude, [](const EventResult&) {});
+    const EventSearchResult found = run_event_search(date, s.latitude_deg, offset, table, 0, 0);
     for (const EventResult& e : found.events) {
-      if (!e.always_text.empty()) continue;
+      if (e.status != EventStatus::found) continue;
       ++events;
-      const double jd = jd0 + (e.event_time_hours + 24 * e.event_day_flag) / 24;
+      const double jd = jd0 + (e.event_time_hours + 24 * day_offset(e.event_day)) / 24;
       const double h0 = altitude_deg[static_cast<std::size_t>(e.event_index)];
 
-      const double nova = libnova_event(jd0, s, h0, e.event_direction > 0, jd);
+      const double nova =
+          libnova_event(jd0, s, h0, e.event_direction == EventDirection::morning, jd);
       if (std::isnan(nova) || std::fabs(nova - jd) > 0.125)
         ++libnova_missing;
       else
@@ -202,14 +202,15 @@ TEST(RiseSetReference, EventTimesAgainstLibnovaAndErfa) {
         // Half a minute, and 0.01 minute more for each degree of longitude.
         EXPECT_LE(minutes, 0.5 + 0.01 * std::fabs(s.longitude_deg))
             << s.year << "-" << s.month << "-" << s.day << " lat " << s.latitude_deg << " lon "
-            << s.longitude_deg << " event " << e.event_index << " direction " << e.event_direction;
+            << s.longitude_deg << " event " << e.event_index
+            << (e.event_direction == EventDirection::morning ? " morning" : " evening");
       }
       vs_erfa.add(minutes, s.longitude_deg, e.event_index);
     }
   }
-  vs_libnova.print("events vs libnova ln_get_solar_rst_horizon", table);
-  vs_erfa.print("events vs the ERFA Sun's crossing of the altitude", table);
-  vs_erfa_steep.print("the same, hour angle at the event 26..154 degrees (|cos H| < 0.9)", table);
+  vs_libnova.print("events vs libnova ln_get_solar_rst_horizon");
+  vs_erfa.print("events vs the ERFA Sun's crossing of the altitude");
+  vs_erfa_steep.print("the same, hour angle at the event 26..154 degrees (|cos H| < 0.9)");
   std::printf("%d events; no libnova event within 3 h: %d; no ERFA crossing: %d\n", events,
               libnova_missing, erfa_missing);
 

@@ -82,12 +82,12 @@ void expect_events_agree(const AlmanacState& s) {
     }
   }
   for (const EventResult& e : s.events.search.events) {
-    const bool morning = e.event_direction == 1;
+    const bool morning = e.event_direction == EventDirection::morning;
     // The method finds the time at the Greenwich meridian for the observer's
     // latitude; at the observer's own meridian it comes longitude / 15 hours later.
     const double ut = e.event_ut_hours - o.longitude_deg / 15;
     const double nova = libnova_event_hours(jd0, o, e.event_index, morning, ut);
-    if (!e.always_text.empty()) {
+    if (e.status != EventStatus::found) {
       EXPECT_TRUE(std::isnan(nova)) << e.event_index << " libnova finds " << nova;
       continue;
     }
