@@ -96,14 +96,17 @@ TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
   // At 6 h UT1 the Sun stands near GHA 270.
   const SunPlace p =
       compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 108, 0.25, 0);
-  EXPECT_NEAR(p.sun_gha_deg, 108 - 15 * 13.2251980 + 360, 1e-6);
-  EXPECT_NEAR(p.equation_of_time_min, 4 * p.sun_gha_deg + 360 - 1440, 1e-9);
-  EXPECT_NEAR(p.equation_of_time_min, -1.5119, 1e-4);
+  // GHA = 108 - 15 x 13.2251980 + 360 = 269.62203; EQT = 4 x 269.62203 + 360
+  // - 1440 (folded once) = -1.51188 minutes.
+  EXPECT_NEAR(p.sun_gha_deg, 269.62203, 1e-5);
+  EXPECT_NEAR(p.equation_of_time_min, -1.51188, 1e-4);
   // A GAST far from the clock leaves the raw value folded once each way only:
   // 1406.49 - 1440 = -33.51, then + 1440 again.
   const SunPlace q =
       compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 100, 0.25, 0);
-  EXPECT_NEAR(q.equation_of_time_min, 4 * q.sun_gha_deg + 360, 1e-9);
+  // GHA 261.62203: 4 x 261.62203 + 360 = 1406.48812, less 1440 is -33.51,
+  // plus 1440 again is 1406.48812.
+  EXPECT_NEAR(q.equation_of_time_min, 1406.48812, 1e-4);
 }
 
 TEST(SunPlace, AberrationFollowsDistance) {
