@@ -149,16 +149,10 @@ void BM_event_search(benchmark::State& st) {
   const AlmanacState& s = fixture().pre_events;
   const velmorand::Observation& o = s.observation;
   const velmorand::EventDate date{o.obs_year, o.obs_month, o.obs_day, o.delta_t_seconds};
-  const std::function<void(const velmorand::EventResult&)> ignore = [](const auto&) {};
   for (auto _ : st) {
-    double previous = s.events.previous_event_time_hours;
-    double zn = s.true_azimuth_deg;
-    double hc = s.computed_altitude_deg;
-    benchmark::DoNotOptimize(velmorand::run_event_search(
-        date, o.latitude_deg, s.events.time_offset_hours, s.event_table, previous, zn, hc, ignore));
-    benchmark::DoNotOptimize(previous);
-    benchmark::DoNotOptimize(zn);
-    benchmark::DoNotOptimize(hc);
+    benchmark::DoNotOptimize(
+        velmorand::run_event_search(date, o.latitude_deg, s.events.time_offset_hours, s.event_table,
+                                    s.events.previous_event_time_hours, s.true_azimuth_deg));
   }
 }
 BENCHMARK(BM_event_search);

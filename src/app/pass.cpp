@@ -2,12 +2,7 @@
 
 #include "app/dialog.hpp"
 #include "console/entry_fields.hpp"
-#include "earth/orientation_lines.hpp"
-#include "navigation/events_screen.hpp"
-#include "navigation/navigation_screen.hpp"
-#include "navigation/sight_reduction.hpp"
-#include "sun/sun_report.hpp"
-#include "timescales/time_lines.hpp"
+#include "screens/screens.hpp"
 
 namespace velmorand {
 
@@ -21,11 +16,12 @@ EventDate event_date(const Observation& o) {
 
 void compute_time_block(AlmanacState& s) {
   Observation& o = s.observation;
-  ConvertedClocks clocks = convert_clocks(o.time_scale, o.delta_t_seconds, o.ut1, o.tdt);
+  const TimeScale typed = time_scale_of(o.time_scale);
+  ConvertedClocks clocks = convert_clocks(typed, o.delta_t_seconds, o.ut1, o.tdt);
   o.ut1 = clocks.ut1;
   o.tdt = clocks.tdt;
   s.clock_day_carry = clocks.clock_day_carry;
-  s.time = compute_time_arguments(o.obs_year, o.obs_month, o.obs_day, o.time_scale, o.ut1, o.tdt,
+  s.time = compute_time_arguments(o.obs_year, o.obs_month, o.obs_day, typed, o.ut1, o.tdt,
                                   s.clock_day_carry);
 }
 
@@ -41,12 +37,10 @@ void compute_observation(AlmanacState& s) {
   s.sun = compute_sun_place(s.series.true_longitude_deg, s.elements.sun_distance_au,
                             s.nutation.nutation_longitude_arcsec, s.nutation.true_obliquity_deg,
                             s.sidereal.gast_deg, t.ut1_day_fraction, o.longitude_deg);
-  SightReduction sight =
+  s.observation_sight =
       sight_reduction(s.sun.sun_lha_deg, s.sun.sun_dec_deg, o.latitude_deg, s.true_azimuth_deg);
-  s.computed_altitude_deg = sight.hc_deg;
-  s.true_azimuth_deg = sight.zn_deg;
-  s.observation_hc_deg = sight.hc_deg;
-  s.observation_zn_deg = sight.zn_deg;
+  s.computed_altitude_deg = s.observation_sight.hc_deg;
+  s.true_azimuth_deg = s.observation_sight.zn_deg;
   s.corrections = compute_altitude_corrections(
       s.computed_altitude_deg, s.sun.sun_horizontal_parallax_deg, s.sun.sun_semidiameter_deg);
   s.zone_time = compute_zone_time(o.ut1, o.zone_hours);
@@ -62,76 +56,51 @@ void compute_meridian_block(AlmanacState& s) {
   s.true_azimuth_deg = s.events.passage.true_azimuth_deg;
 }
 
-void compute_event_block(AlmanacState& s, const std::function<void(const EventResult&)>& on_event) {
+void compute_event_block(AlmanacState& s) {
   const Observation& o = s.observation;
-  s.events.search = run_event_search(event_date(o), o.latitude_deg, s.events.time_offset_hours,
-                                     s.event_table, s.events.previous_event_time_hours,
-                                     s.true_azimuth_deg, s.computed_altitude_deg, on_event);
+  s.events.search =
+      run_event_search(event_date(o), o.latitude_deg, s.events.time_offset_hours, s.event_table,
+                       s.events.previous_event_time_hours, s.true_azimuth_deg);
+  const EventResult& last = s.events.search.events.back();
+  s.events.previous_event_time_hours = s.events.search.previous_event_time_hours;
+  s.computed_altitude_deg = last.computed_altitude_deg;
+  s.true_azimuth_deg = last.true_azimuth_deg;
 }
 
 void compute_pass(AlmanacState& s) {
   compute_time_block(s);
   compute_observation(s);
   compute_meridian_block(s);
-  compute_event_block(s, [](const EventResult&) {});
+  compute_event_block(s);
 }
 
 void write_screen1(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_date_line(screen, " DATE:", s.observation);
-  write_clock_lines(screen, s.observation);
-  write_julian_day_lines(screen, s.time);
-  write_orientation_block(screen, s);
-  write_sun_block(screen, s);
+  write_screen1(screen, s.observation, s.time, s.nutation, s.sidereal, s.sun, s.elements);
 }
 
 void write_screen2(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_navigation_screen(screen, s);
+  write_screen2(screen, s.observation, s.zone_time, s.sun, s.observation_sight, s.sidereal,
+                s.corrections);
 }
 
 void write_screen3(Screen& screen, const AlmanacState& s) {
-  screen.clear();
-  write_events_header(screen, s);
-  write_passage_lines(screen, s);
-  const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
-  for (const EventResult& e : s.events.search.events)
-    write_event_line(screen, e, s.event_table, place);
-  write_events_closing(screen, s);
+  write_screen3(screen, s.observation, s.events);
 }
 
 bool run_pass(Console& console, AlmanacState& s) {
   Screen& screen = console.screen();
   run_observation_dialog(console, s.observation, s.dialog);
+  compute_pass(s);
 
-  // Screen 1: the date line, then the clock conversion, the clock lines, the
-  // time arguments and the Julian-day lines, then everything else of the pass.
-  screen.clear();
-  write_date_line(screen, " DATE:", s.observation);
-  compute_time_block(s);
-  write_clock_lines(screen, s.observation);
-  write_julian_day_lines(screen, s.time);
-  compute_observation(s);
-  write_orientation_block(screen, s);
-  write_sun_block(screen, s);
+  write_screen1(screen, s);
   screen.end_line();
   continue_wait(console, "  PRESS 'Y' TO CONTINUE");
-  screen.clear();
 
-  write_navigation_screen(screen, s);
+  write_screen2(screen, s);
   screen.end_line();
   continue_wait(console, "   PRESS 'Y' TO CONTINUE");
 
-  // Screen 3: each event line is written as soon as its event is found.
-  s.event_table = prepare_event_table();
-  screen.clear();
-  write_events_header(screen, s);
-  compute_meridian_block(s);
-  write_passage_lines(screen, s);
-  const std::string_view place = place_text(s.observation.longitude_deg, s.observation.zone_hours);
-  compute_event_block(
-      s, [&](const EventResult& e) { write_event_line(screen, e, s.event_table, place); });
-  write_events_closing(screen, s);
+  write_screen3(screen, s);
   screen.end_line();
   return do_again_wait(console, "   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT");
 }

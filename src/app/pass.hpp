@@ -1,8 +1,6 @@
 #pragma once
-// One pass of the program: the dialog, the three screens and their waits, and
-// the computations between them in the order the screens need them.
-
-#include <functional>
+// One pass of the program: the dialog, the computations of the whole pass,
+// then the three screens with their waits.
 
 #include "app/state.hpp"
 #include "console/console.hpp"
@@ -16,19 +14,24 @@ void compute_time_block(AlmanacState& state);
 void compute_observation(AlmanacState& state);
 // The event table, the time offset and the meridian passage of screen 3.
 void compute_meridian_block(AlmanacState& state);
-// The eight rise, set and twilight events, each handed on as it is found.
-void compute_event_block(AlmanacState& state,
-                         const std::function<void(const EventResult&)>& on_event);
-// Everything a pass computes, without the dialog and without any output.
+// The eight rise, set and twilight events.
+void compute_event_block(AlmanacState& state);
+// Everything a pass computes, in this order, without the dialog and without
+// any output. The sight reductions chain through true_azimuth_deg (an hour
+// angle of exactly 180 keeps the azimuth before it): the observation's
+// reduction starts from the last event of the previous pass, the meridian
+// passage from the observation's, the events from the passage's; the event
+// search starts from the trial time the previous pass left.
 void compute_pass(AlmanacState& state);
 
-// Screen texts from a computed state (for the events screen, from the stored
-// events). Each starts on a cleared screen.
+// The three screens of a computed state, each from a cleared screen.
 void write_screen1(Screen& screen, const AlmanacState& state);
 void write_screen2(Screen& screen, const AlmanacState& state);
 void write_screen3(Screen& screen, const AlmanacState& state);
 
-// One whole pass; false when the user quits at the do-again wait.
+// One whole pass: the dialog, compute_pass, screen 1, the continue wait,
+// screen 2, the continue wait, screen 3 and the do-again wait; false when the
+// user quits there.
 bool run_pass(Console& console, AlmanacState& state);
 
 }  // namespace velmorand

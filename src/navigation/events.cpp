@@ -6,6 +6,7 @@
 #include "navigation/sight_reduction.hpp"
 #include "sun/event_sidereal_time.hpp"
 #include "sun/solar_series.hpp"
+#include "sun/sun_place.hpp"
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
 #include "timescales/julian_day.hpp"
@@ -20,16 +21,6 @@ constexpr double event_convergence_hours = 1.0 / 36000;
 // Morning events start from 6 h UT1, evening events from 18 h.
 constexpr double morning_start_day_fraction = 6.0 / 24;
 constexpr double evening_start_day_fraction = 0.75;
-
-constexpr std::string_view always_below_text = " ALWAYS BELOW";
-constexpr std::string_view always_above_text = " ALWAYS ABOVE";
-
-// Keeps the cosine of the hour angle strictly inside (-1, 1).
-double limited(double x) {
-  if (x >= 1) return inverse_trig_limit;
-  if (x <= -1) return -inverse_trig_limit;
-  return x;
-}
 
 // The Julian day of 0 h of the entered date. julian_day adds the day fraction
 // last, so this plus a fraction is the very double julian_day gives for it.
@@ -65,9 +56,7 @@ TrialSun sun_at(const EventDate& date, double date_jd, double ut1_day_fraction) 
   // Equation of time, minutes: 4 min per degree of the Sun's Greenwich hour
   // angle beyond that of the mean Sun (720 - 1440 f minutes), folded into
   // -20..+20 by one whole day.
-  s.event_equation_of_time_min = 4 * s.event_sun_gha_deg + (720 - 1440 * f);
-  if (s.event_equation_of_time_min > 20) s.event_equation_of_time_min -= 1440;
-  if (s.event_equation_of_time_min < -20) s.event_equation_of_time_min += 1440;
+  s.event_equation_of_time_min = fold_equation_of_time(4 * s.event_sun_gha_deg + (720 - 1440 * f));
   return s;
 }
 
@@ -79,12 +68,7 @@ EventTable prepare_event_table() {
   // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
   // degrees below the horizon.
   EventTable t;
-  // clang-format off
-  t.event_zenith_deg = {0, 90.8333333333,    96,                  102,                   108};
-  t.event_names      = {"", "SUN",           "CIVIL TWILIGHT",    "NAUTICAL TWILIGHT",   "ASTRONOMICAL TWILIGHT"};
-  t.morning_labels   = {"", " RISE =",       " CIVI =",           " NAUT =",             " ASTR ="};
-  t.evening_labels   = {"", " SET  =",       " CIVI =",           " NAUT =",             " ASTR ="};
-  // clang-format on
+  t.event_zenith_deg = {0, 90.8333333333, 96, 102, 108};
   return t;
 }
 
@@ -97,110 +81,126 @@ double time_offset_hours(double longitude_deg, double zone_hours) {
   return (-4 * longitude_deg + 60 * zone_hours) / 60;
 }
 
-EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
-                                   const EventTable& table, double& previous_event_time_hours,
-                                   double& true_azimuth_deg, double& computed_altitude_deg,
-                                   const std::function<void(const EventResult&)>& on_event) {
-  EventSearchResult out;
-  double direction = 1;
-  int index = 1;
-  std::string_view first_word = "RISE";
-  std::string_view second_word = "BEGIN";
-  double day_fraction = morning_start_day_fraction;
-  const double lat_rad = latitude_deg / deg_per_rad;
-  const double sin_lat = std::sin(lat_rad);
-  const double cos_lat = std::cos(lat_rad);
+namespace {
 
+// The running values of a search, carried from one event to the next.
+struct SearchCarry {
+  double day_fraction = 0;               // the next trial instant, fraction of the UT1 day
+  double previous_event_time_hours = 0;  // the trial time of the last iteration
+  double true_azimuth_deg = 0;           // Zn of the last sight reduction
   // The Sun at the latest trial instant. An event that has settled leaves its
   // last trial time as the next event's first, so that trial is not computed
   // twice.
   TrialSun sun;
   bool have_sun = false;
+};
+
+// What the iteration of one event ends with.
+struct Settled {
+  double arc_deg = 0;     // hour angle of the event, with the sign of the direction
+  double time_hours = 0;  // UT1 at the Greenwich meridian
+  EventStatus status = EventStatus::found;
+  int iterations = 0;
+};
+
+// Fixed-point iteration on the time of day for the zenith distance whose
+// cosine is cos_z0: the Sun's declination and equation of time at the trial
+// instant give the hour angle at which its centre reaches the zenith
+// distance, and so the next trial time. sign is +1 in the morning, -1 in the
+// evening.
+Settled iterate_event(const EventDate& date, double date_jd, double sin_lat, double cos_lat,
+                      double cos_z0, double sign, SearchCarry& c) {
+  Settled out;
+  for (;;) {
+    ++out.iterations;
+    if (!c.have_sun || c.sun.ut1_day_fraction != c.day_fraction) {
+      c.sun = sun_at(date, date_jd, c.day_fraction);
+      c.have_sun = true;
+    }
+    const double dec_rad = c.sun.event_sun_dec_deg / deg_per_rad;
+    // cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|).
+    const double cos_arc =
+        (cos_z0 - std::sin(dec_rad) * sin_lat) / (cos_lat * std::fabs(std::cos(dec_rad)));
+    out.status = EventStatus::found;
+    if (cos_arc >= 1) out.status = EventStatus::always_below;
+    if (cos_arc <= -1) out.status = EventStatus::always_above;
+    out.arc_deg = arccosine(limit_inverse_trig_argument(cos_arc)) * deg_per_rad * sign;
+    // UT1 at which the Sun's Greenwich hour angle is -arc: 12 h less the
+    // equation of time less the arc at 4 minutes per degree.
+    out.time_hours = ((0 - out.arc_deg) * 4 - c.sun.event_equation_of_time_min + 720) / 60;
+    if (std::fabs(out.time_hours - c.previous_event_time_hours) >= event_convergence_hours) {
+      c.previous_event_time_hours = out.time_hours;
+      c.day_fraction = out.time_hours / 24;
+      // A search that has not settled after the last allowed iteration is
+      // finished with its latest time.
+      if (out.iterations < max_event_iterations) continue;
+    }
+    return out;
+  }
+}
+
+// Zone time of an event, moved into the day by one day at most; exactly 24 stays.
+void set_zone_time(EventResult& e, double ut_hours, double time_offset) {
+  e.event_time_hours = ut_hours + time_offset;
+  e.event_day = EventDay::same;
+  if (e.event_time_hours > 24) {
+    e.event_time_hours -= 24;
+    e.event_day = EventDay::following;
+  }
+  if (e.event_time_hours < 0) {
+    e.event_time_hours += 24;
+    e.event_day = EventDay::previous;
+  }
+}
+
+}  // namespace
+
+double day_offset(EventDay day) {
+  return day == EventDay::following ? 1 : day == EventDay::previous ? -1 : 0;
+}
+
+EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
+                                   const EventTable& table, double previous_event_time_hours,
+                                   double previous_zn_deg) {
+  EventSearchResult out;
+  const double lat_rad = latitude_deg / deg_per_rad;
+  const double sin_lat = std::sin(lat_rad);
+  const double cos_lat = std::cos(lat_rad);
   const double date_jd = date_julian_day(date);
+  SearchCarry carry;
+  carry.day_fraction = morning_start_day_fraction;
+  carry.previous_event_time_hours = previous_event_time_hours;
+  carry.true_azimuth_deg = previous_zn_deg;
 
   for (std::size_t n = 0; n < out.events.size(); ++n) {
-    const double z0_rad = table.event_zenith_deg[static_cast<std::size_t>(index)] / deg_per_rad;
-    const double cos_z0 = std::cos(z0_rad);
-    EventResult e;
-    e.event_direction = direction;
-    e.event_index = index;
+    EventResult& e = out.events[n];
+    e.event_direction = n < 4 ? EventDirection::morning : EventDirection::evening;
+    e.event_index = static_cast<int>(n % 4) + 1;
+    if (n == 4) carry.day_fraction = evening_start_day_fraction;
+    const double sign = e.event_direction == EventDirection::morning ? 1 : -1;
 
-    // Fixed-point iteration on the time of day: the Sun's declination and
-    // equation of time at the trial instant give the hour angle at which its
-    // centre reaches the zenith distance z0, and so the next trial time.
-    double arc_deg = 0;
-    double time_hours = 0;
-    for (;;) {
-      ++e.iterations;
-      if (!have_sun || sun.ut1_day_fraction != day_fraction) {
-        sun = sun_at(date, date_jd, day_fraction);
-        have_sun = true;
-      }
-      const double dec_rad = sun.event_sun_dec_deg / deg_per_rad;
-      // cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|).
-      const double cos_arc =
-          (cos_z0 - std::sin(dec_rad) * sin_lat) / (cos_lat * std::fabs(std::cos(dec_rad)));
-      e.always_text = "";
-      if (cos_arc >= 1) e.always_text = always_below_text;
-      if (cos_arc <= -1) e.always_text = always_above_text;
-      arc_deg = arccosine(limited(cos_arc)) * deg_per_rad * direction;
-      // UT1 at which the Sun's Greenwich hour angle is -arc: 12 h less the
-      // equation of time less the arc at 4 minutes per degree.
-      time_hours = ((0 - arc_deg) * 4 - sun.event_equation_of_time_min + 720) / 60;
-      if (std::fabs(time_hours - previous_event_time_hours) >= event_convergence_hours) {
-        previous_event_time_hours = time_hours;
-        day_fraction = time_hours / 24;
-        // A search that has not settled after the last allowed iteration is
-        // finished with its latest time.
-        if (e.iterations < max_event_iterations) continue;
-      }
-      break;
-    }
+    const double z0_rad = table.event_zenith_deg[n % 4 + 1] / deg_per_rad;
+    const Settled settled =
+        iterate_event(date, date_jd, sin_lat, cos_lat, std::cos(z0_rad), sign, carry);
+    e.status = settled.status;
+    e.iterations = settled.iterations;
+    e.event_ut_hours = settled.time_hours;
 
     // Azimuth at the event: the morning arc as an eastern hour angle above
     // 360, the evening arc as a western one below 0.
-    const double lha_deg = arc_deg >= 0 ? 360 + arc_deg : arc_deg;
+    const double lha_deg = settled.arc_deg >= 0 ? 360 + settled.arc_deg : settled.arc_deg;
     const SightReduction sight =
-        sight_reduction(lha_deg, sun.event_sun_dec_deg, latitude_deg, true_azimuth_deg);
-    computed_altitude_deg = sight.hc_deg;
-    true_azimuth_deg = sight.zn_deg;
+        sight_reduction(lha_deg, carry.sun.event_sun_dec_deg, latitude_deg, carry.true_azimuth_deg);
+    carry.true_azimuth_deg = sight.zn_deg;
     e.computed_altitude_deg = sight.hc_deg;
     e.true_azimuth_deg = sight.zn_deg;
 
-    e.event_ut_hours = time_hours;
-    if (index == 1) {
-      if (direction == 1)
-        out.sunrise_ut_hours = time_hours;
-      else
-        out.sunset_ut_hours = time_hours;
-    }
-
-    // Zone time, moved into the day by one day at most; exactly 24 stays.
-    e.event_time_hours = time_hours + time_offset;
-    e.event_day_flag = 0;
-    if (e.event_time_hours > 24) {
-      e.event_time_hours -= 24;
-      e.event_day_flag = 1;
-    }
-    if (e.event_time_hours < 0) {
-      e.event_time_hours += 24;
-      e.event_day_flag = -1;
-    }
-    e.event_word = index == 1 ? first_word : second_word;
-
-    out.events[n] = e;
-    on_event(e);
-
-    index = index + 1;
-    if (direction == 1 && index >= 5) {
-      index = 1;
-      direction = -1;
-      first_word = "SET";
-      second_word = "END";
-      day_fraction = evening_start_day_fraction;
-    }
+    if (n == 0) out.sunrise_ut_hours = settled.time_hours;
+    if (n == 4) out.sunset_ut_hours = settled.time_hours;
+    set_zone_time(e, settled.time_hours, time_offset);
   }
 
+  out.previous_event_time_hours = carry.previous_event_time_hours;
   out.daylight_duration_hours = out.sunset_ut_hours - out.sunrise_ut_hours;
   if (out.daylight_duration_hours > 24) out.daylight_duration_hours = 24;
   return out;
@@ -210,7 +210,6 @@ MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_
                                          double time_offset, double previous_zn_deg) {
   MeridianPassage p;
   p.passage_hours = {0, 0, 12};
-  p.passage_labels = {"", "     00 HR, GMT, MIDNIGHT", "     12 HR, GMT, NOON"};
 
   TrialSun sun;
   const double date_jd = date_julian_day(date);
@@ -229,7 +228,8 @@ MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_
       sight_reduction(0, sun.event_sun_dec_deg, latitude_deg, previous_zn_deg);
   p.computed_altitude_deg = sight.hc_deg;
   p.true_azimuth_deg = sight.zn_deg;
-  p.transit_side = p.true_azimuth_deg > 90 && p.true_azimuth_deg < 270 ? "s" : "n";
+  p.transit_side =
+      p.true_azimuth_deg > 90 && p.true_azimuth_deg < 270 ? Hemisphere::south : Hemisphere::north;
   return p;
 }
 

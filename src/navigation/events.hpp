@@ -1,37 +1,39 @@
 #pragma once
-// The Sun at trial instants of the entered date, and the fixed-point search for
-// sunrise, sunset and the civil, nautical and astronomical twilights.
+// The Sun at trial instants of the entered date, the fixed-point search for
+// sunrise, sunset and the civil, nautical and astronomical twilights, and the
+// Sun's meridian passage.
 
 #include <array>
-#include <functional>
-#include <string_view>
+
+#include "sun/sun_place.hpp"
 
 namespace velmorand {
 
 // Index 1..4: sunrise/sunset, civil, nautical, astronomical twilight (0 unused).
 struct EventTable {
-  std::array<double, 5> event_zenith_deg{};
-  std::array<std::string_view, 5> event_names{};
-  std::array<std::string_view, 5> morning_labels{};
-  std::array<std::string_view, 5> evening_labels{};
+  std::array<double, 5> event_zenith_deg{};  // zenith distance of the Sun's centre, degrees
 };
 
+// The zenith distances of the four events: 90.8333333333 degrees for sunrise
+// and sunset (the 90 deg 50' horizon: 34' of horizontal refraction and 16' of
+// semi-diameter, as a ten-decimal number), 96, 102 and 108 degrees for civil,
+// nautical and astronomical twilight (6, 12 and 18 degrees below the horizon).
 EventTable prepare_event_table();
 
 // The Sun at a trial instant on the entered date.
 struct TrialSun {
-  double ut1_day_fraction = 0;
-  double tdt_day_fraction = 0;
-  double jd_ut1 = 0;
-  double jde = 0;
-  double gast_deg = 0;
-  double event_apparent_longitude_deg = 0;
+  double ut1_day_fraction = 0;              // the trial instant, fraction of the UT1 day
+  double tdt_day_fraction = 0;              // the same instant on TDT, ut1_day_fraction + Delta T
+  double jd_ut1 = 0;                        // Julian day, UT1
+  double jde = 0;                           // Julian ephemeris day, TDT
+  double gast_deg = 0;                      // apparent sidereal time at Greenwich, 0 <= value < 360
+  double event_apparent_longitude_deg = 0;  // the series' apparent longitude, not reduced
   double series_true_longitude_deg = 0;
   double series_obliquity_deg = 0;
-  double event_sun_ra_hours = 0;
-  double event_sun_dec_deg = 0;
-  double event_sun_gha_deg = 0;
-  double event_equation_of_time_min = 0;  // folded into -20..+20
+  double event_sun_ra_hours = 0;          // 0 <= value < 24
+  double event_sun_dec_deg = 0;           // north positive
+  double event_sun_gha_deg = 0;           // westward, 0 <= value < 360
+  double event_equation_of_time_min = 0;  // apparent minus mean, minutes, folded into -20..+20
 };
 
 // The entered calendar date and Delta T (seconds) that every trial instant uses.
@@ -39,65 +41,112 @@ struct EventDate {
   double obs_year = 0;
   double obs_month = 0;
   double obs_day = 0;
-  double delta_t_seconds = 0;
+  double delta_t_seconds = 0;  // TDT - UT1
 };
 
-// The Sun at ut1_day_fraction (fraction of a UT1 day) of the entered date.
+// The Sun at ut1_day_fraction of the entered date's UT1 day (any value: a
+// fraction outside 0..1 is an instant of a neighbouring day).
+// Returned: the instant on both scales, GAST by the event sidereal time, the
+// apparent longitude and the obliquity of the solar series for the JDE, the
+// right ascension and declination of the apparent Sun with ecliptic latitude
+// zero, its Greenwich hour angle (GAST - RA, westward) and the equation of time
+// in minutes: 4 x GHA + 720 - 1440 x ut1_day_fraction (apparent minus mean solar
+// time), folded once each way by a whole day (fold_equation_of_time).
 TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction);
 
-// Zone time minus Greenwich-meridian time, hours: zone_hours - longitude / 15.
+// Zone time minus time at the Greenwich meridian, hours: (-4 x longitude_deg +
+// 60 x zone_hours) / 60, that is zone_hours minus the east longitude (degrees)
+// at 15 degrees an hour. Not reduced.
 double time_offset_hours(double longitude_deg, double zone_hours);
 
-// One finished event, as the events screen writes it.
+// Morning events (sunrise, twilight begins) or evening events (sunset, twilight ends).
+enum class EventDirection { morning, evening };
+// Found, or the Sun's centre stays below or above the event's altitude all day.
+enum class EventStatus { found, always_below, always_above };
+// The day on which an event's zone time falls, from the entered date.
+enum class EventDay { previous, same, following };
+
+// Whole days of an event's day from the entered date: -1, 0 or +1.
+double day_offset(EventDay day);
+
+// One finished event.
 struct EventResult {
-  double event_direction = 0;  // +1 morning, -1 evening
-  int event_index = 0;         // 1..4
-  std::string_view event_word;    // RISE/SET or BEGIN/END
-  std::string_view always_text;   // "", " ALWAYS BELOW" or " ALWAYS ABOVE"
-  double event_time_hours = 0;    // zone time, 0..24
-  double event_day_flag = 0;      // +1 following day, -1 previous day, 0
-  double true_azimuth_deg = 0;
-  double computed_altitude_deg = 0;
-  double event_ut_hours = 0;      // the time at the Greenwich meridian, UT1 hours
-  int iterations = 0;
+  EventDirection event_direction = EventDirection::morning;
+  int event_index = 0;  // 1..4, into the event table
+  EventStatus status = EventStatus::found;
+  double event_time_hours = 0;  // zone time, 0..24, on event_day
+  EventDay event_day = EventDay::same;
+  double true_azimuth_deg = 0;       // Zn at the event, degrees clockwise from north
+  double computed_altitude_deg = 0;  // Hc of the same sight reduction
+  double event_ut_hours = 0;         // the time at the Greenwich meridian, UT1 hours, not reduced
+  int iterations = 0;                // 1..max_event_iterations
 };
 
 // The most iterations one event may take before it is finished as it stands.
 inline constexpr int max_event_iterations = 50;
 
 struct EventSearchResult {
-  std::array<EventResult, 8> events{};
-  double sunrise_ut_hours = 0;
+  std::array<EventResult, 8> events{};  // sunrise, three twilight begins, sunset, three ends
+  double sunrise_ut_hours = 0;          // UT1 hours at the Greenwich meridian
   double sunset_ut_hours = 0;
-  double daylight_duration_hours = 0;  // sunset - sunrise, at most 24
+  double daylight_duration_hours = 0;  // sunset - sunrise, at most 24, no lower limit
+  // The trial time of the last iteration, where the next search starts.
+  double previous_event_time_hours = 0;
 };
 
-// Runs the eight events in order (morning from 6 h UT1, evening from 18 h),
-// calling on_event for each as soon as it is found. previous_event_time_hours
-// carries from event to event and from pass to pass; true_azimuth_deg and
-// computed_altitude_deg receive each event's sight reduction.
-EventSearchResult run_event_search(const EventDate& date, double latitude_deg,
-                                   double time_offset, const EventTable& table,
-                                   double& previous_event_time_hours, double& true_azimuth_deg,
-                                   double& computed_altitude_deg,
-                                   const std::function<void(const EventResult&)>& on_event);
+// The eight events of the entered date at latitude_deg (degrees, north
+// positive), in order: sunrise and the three twilight begins searched from
+// 6 h UT1, then sunset and the three ends from 18 h, each search starting where
+// the one before stopped.
+// Given: time_offset (hours, time_offset_hours), the event table,
+// previous_event_time_hours (the trial time of the last iteration before this
+// search: it carries from pass to pass) and previous_zn_deg (the azimuth of
+// the last sight reduction, which a sight reduction keeps when no quadrant rule
+// applies).
+// Method: fixed-point iteration on the UT1 time of day. At each trial instant
+// the Sun's declination gives the hour angle t at which its centre reaches the
+// zenith distance z0 (cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|),
+// limited to +-0.999999999999, so an "always" event still has a time), and
+// 12 h - equation of time - t / 15 the next trial time; two trial times within
+// 0.1 second end the search, and at most max_event_iterations are made. The
+// time is at the Greenwich meridian for the observer's latitude; the offset
+// turns it into zone time, moved into 0..24 by one day at most (exactly 24
+// stays). The azimuth is the sight reduction at hour angle 360 + t (morning,
+// east) or -t (evening, west).
+EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
+                                   const EventTable& table, double previous_event_time_hours,
+                                   double previous_zn_deg);
 
 // The Sun's meridian passage on the entered date.
 struct MeridianPassage {
-  std::array<double, 3> passage_hours{};             // index 1..2: 0 and 12
-  std::array<std::string_view, 3> passage_labels{};  // index 1..2
-  std::array<double, 3> equation_of_time_hours{};    // index 1..2, at 0 h and 12 h UT1
+  std::array<double, 3> passage_hours{};           // index 1..2: 0 and 12, UT1 hours
+  std::array<double, 3> equation_of_time_hours{};  // index 1..2, at 0 h and 12 h UT1, hours
   double equation_of_time_noon_hours = 0;
-  double ephemeris_transit_hours = 0;  // E-T, UT1 hours, not reduced
-  double meridian_transit_hours = 0;   // TRAN, zone time, not reduced
-  double computed_altitude_deg = 0;    // altitude at transit
-  double true_azimuth_deg = 0;
-  std::string_view transit_side;       // "s" or "n"
+  double ephemeris_transit_hours = 0;           // E-T, UT1 hours, not reduced
+  double meridian_transit_hours = 0;            // TRAN, zone time, not reduced
+  double computed_altitude_deg = 0;             // altitude of the Sun's centre at transit
+  double true_azimuth_deg = 0;                  // 180 (south) or 360 (north), to 0.0001 degree
+  Hemisphere transit_side = Hemisphere::north;  // the Sun passes south or north of the zenith
 };
 
-// The passage for the date at the observer's latitude; previous_zn_deg is the
-// azimuth the sight reduction keeps if no quadrant rule applies.
+// The passage for the entered date at latitude_deg (degrees, north positive),
+// with time_offset (hours, time_offset_hours) and previous_zn_deg (the azimuth
+// the sight reduction keeps if no quadrant rule applies).
+// Method: the Sun at 0 h and 12 h UT1 (sun_at_trial_instant) gives the
+// equation of time at both; the transit at Greenwich is 12 h less the equation
+// of time at 12 h, not reduced; the sight reduction at hour angle 0 with the
+// declination of 12 h gives the altitude and the side (south when
+// 90 < Zn < 270).
 MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_deg,
                                          double time_offset, double previous_zn_deg);
+
+// The screen-3 results of a pass.
+struct EventsState {
+  double time_offset_hours = 0;
+  MeridianPassage passage;
+  EventSearchResult search;
+  // Trial time of the last iteration; never reset (carries from pass to pass).
+  double previous_event_time_hours = 0;
+};
 
 }  // namespace velmorand

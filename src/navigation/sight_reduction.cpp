@@ -14,14 +14,13 @@ namespace {
 // the equator reaches the divisions of the azimuth formula.
 constexpr double smallest_angle_deg = 1.0 / 60000;
 
-// Keeps an argument of arcsine or arccosine strictly inside (-1, 1).
-double limited(double x) {
+}  // namespace
+
+double limit_inverse_trig_argument(double x) {
   if (x >= 1) return inverse_trig_limit;
   if (x <= -1) return -inverse_trig_limit;
   return x;
 }
-
-}  // namespace
 
 SightReduction sight_reduction(double lha_deg, double dec_deg, double lat_deg,
                                double previous_zn_deg) {
@@ -43,16 +42,18 @@ SightReduction sight_reduction(double lha_deg, double dec_deg, double lat_deg,
   const double d_rad = d / deg_per_rad;
 
   // Altitude: sin Hc = cos L cos d cos LHA + sin L sin d.
-  const double x = limited(std::cos(lat_rad) * std::cos(d_rad) * std::cos(lha_deg / deg_per_rad) +
-                           std::sin(lat_rad) * std::sin(d_rad));
+  const double x = limit_inverse_trig_argument(std::cos(lat_rad) * std::cos(d_rad) *
+                                                   std::cos(lha_deg / deg_per_rad) +
+                                               std::sin(lat_rad) * std::sin(d_rad));
   SightReduction result;
   result.hc_deg = arcsine(x) * deg_per_rad;
 
   // Azimuth angle from the pole of the latitude's name:
   // cos Z = (sin d - sin L sin Hc) / (cos L cos Hc).
   const double hc_rad = result.hc_deg / deg_per_rad;
-  const double y = limited((std::sin(d_rad) - std::sin(lat_rad) * std::sin(hc_rad)) /
-                           (std::cos(lat_rad) * std::cos(hc_rad)));
+  const double y =
+      limit_inverse_trig_argument((std::sin(d_rad) - std::sin(lat_rad) * std::sin(hc_rad)) /
+                                  (std::cos(lat_rad) * std::cos(hc_rad)));
   double z = arccosine(y) * deg_per_rad;
   if (!same_name) z = 180 - z;
 

@@ -28,9 +28,8 @@ SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance
   p.sun_apparent_longitude_deg =
       series_true_longitude_deg + nutation_longitude_arcsec / 3600 - 0.005691611 / sun_distance_au;
 
-  // 3. The frame.
+  // 3. The frame: the apparent place, true equinox and equator of date.
   p.frame_longitude_deg = p.sun_apparent_longitude_deg;
-  p.frame_title = apparent_frame_title;
 
   const double eps = p.frame_obliquity_deg / deg_per_rad;
   const double lambda = p.frame_longitude_deg / deg_per_rad;
@@ -43,7 +42,7 @@ SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance
   p.sun_dec_deg = arcsine(std::sin(eps) * std::sin(lambda)) * deg_per_rad;
 
   // 6. Hemisphere: exactly 0 is north.
-  p.sun_dec_hemisphere = p.sun_dec_deg < 0 ? "S" : "N";
+  p.sun_dec_hemisphere = p.sun_dec_deg < 0 ? Hemisphere::south : Hemisphere::north;
 
   // 7. Greenwich hour angle.
   p.sun_gha_deg = normalize_degrees(gast_deg - 15 * p.sun_ra_hours);

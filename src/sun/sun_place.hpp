@@ -2,36 +2,53 @@
 // The Sun's apparent place of date: right ascension, declination, hour angles,
 // equation of time, semi-diameter, distance and horizontal parallax.
 
-#include <string_view>
-
 namespace velmorand {
 
-inline constexpr std::string_view apparent_frame_title =
-    "APPARENT GEOCENTRIC, REFERRED TO TRUE EQUINOX & EQUATOR OF DATE:";
+// North or south: of the equator for a declination, of the zenith for the
+// Sun at transit.
+enum class Hemisphere { north, south };
 
+// The apparent geocentric place of the Sun, referred to the true equinox and
+// equator of date.
 struct SunPlace {
-  double sun_apparent_longitude_deg = 0;
-  double frame_longitude_deg = 0;
-  double frame_obliquity_deg = 0;
-  std::string_view frame_title = apparent_frame_title;
-  double sun_ra_hours = 0;  // 0..24
-  double sun_dec_deg = 0;   // north positive
-  std::string_view sun_dec_hemisphere = "N";
-  double sun_gha_deg = 0;           // 0..360
-  double sun_lha_deg = 0;           // 0..360 after one fold each way
-  double equation_of_time_min = 0;  // minutes of time, folded into -20..+20
-  double sun_semidiameter_deg = 0;
-  double sun_distance_km = 0;
-  double sun_horizontal_parallax_deg = 0;
+  double sun_apparent_longitude_deg = 0;  // degrees, not reduced into 0..360
+  double frame_longitude_deg = 0;         // the longitude of the reported frame (the apparent one)
+  double frame_obliquity_deg = 0;         // the obliquity of the reported frame (the true one)
+  double sun_ra_hours = 0;                // right ascension, hours, 0..24
+  double sun_dec_deg = 0;                 // declination, degrees, north positive
+  Hemisphere sun_dec_hemisphere = Hemisphere::north;  // south when sun_dec_deg < 0
+  double sun_gha_deg = 0;           // Greenwich hour angle, westward, 0 <= value < 360
+  double sun_lha_deg = 0;           // local hour angle, westward, 0..360 after one fold each way
+  double equation_of_time_min = 0;  // apparent minus mean solar time, minutes, -20..+20
+  double sun_semidiameter_deg = 0;  // degrees
+  double sun_distance_km = 0;       // kilometres
+  double sun_horizontal_parallax_deg = 0;  // equatorial horizontal parallax, degrees
 };
 
 // Folds the one-day jump of a raw equation of time (minutes) back towards
 // -20..+20: once 1440 off when above 20, then once 1440 on when below -20.
+// Values beyond one day either way stay outside the range.
 double fold_equation_of_time(double raw_min);
 
-// The apparent place from the series' true longitude (degrees), R (AU), the
-// nutation in longitude (seconds of arc), the true obliquity (degrees), GAST
-// (degrees), the UT1 day fraction and the east longitude (degrees).
+// The Sun's apparent place of date for the observation's instant.
+// Given:
+//   series_true_longitude_deg  the solar series' true longitude, mean equinox of date, degrees
+//   sun_distance_au            radius vector R, astronomical units
+//   nutation_longitude_arcsec  nutation in longitude, seconds of arc
+//   true_obliquity_deg         true obliquity of the ecliptic, degrees
+//   gast_deg                   Greenwich apparent sidereal time, degrees
+//   ut1_day_fraction           the UT1 clock as a fraction of the day
+//   longitude_deg              the observer's longitude, degrees, east positive
+// Method: the apparent longitude is the true longitude plus the nutation less
+// the aberration, 0.005691611 degrees / R (20.49" at 1 AU); right ascension and
+// declination follow with ecliptic latitude zero (full_circle_arctangent and
+// arcsine). GHA = GAST - 15 RA reduced into 0..360; LHA = GHA + longitude with
+// at most one fold each way. The equation of time (apparent minus mean solar
+// time) is 4 x GHA + 720 - 1440 x ut1_day_fraction minutes, folded by
+// fold_equation_of_time. Semi-diameter 959.63" / R; distance 149597870.61 km
+// x R; horizontal parallax the arcsine of 6378.1363 km (the equatorial radius)
+// over the distance. TDT quantities (the series, nutation, obliquity) and UT1
+// ones (GAST, the clock) are taken as given.
 SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance_au,
                            double nutation_longitude_arcsec, double true_obliquity_deg,
                            double gast_deg, double ut1_day_fraction, double longitude_deg);

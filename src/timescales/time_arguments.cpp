@@ -20,15 +20,21 @@ HmsSum add_seconds_to_hms(ClockTime time, double delta_seconds) {
   return {{hours, minutes, seconds}, day_carry};
 }
 
-ConvertedClocks convert_clocks(std::string_view time_scale, double delta_t_seconds, ClockTime ut1,
+TimeScale time_scale_of(std::string_view answer) {
+  if (answer == "U") return TimeScale::ut1;
+  if (answer == "T") return TimeScale::tdt;
+  return TimeScale::other;
+}
+
+ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime ut1,
                                ClockTime tdt) {
   ConvertedClocks out{ut1, tdt, 0};
-  if (time_scale == "T") {  // UT1 = TDT - Delta T
+  if (typed == TimeScale::tdt) {  // UT1 = TDT - Delta T
     HmsSum sum = add_seconds_to_hms(ut1, -delta_t_seconds);
     out.ut1 = sum.time;
     out.clock_day_carry = sum.day_carry;
   }
-  if (time_scale == "U") {  // TDT = UT1 + Delta T
+  if (typed == TimeScale::ut1) {  // TDT = UT1 + Delta T
     HmsSum sum = add_seconds_to_hms(tdt, +delta_t_seconds);
     out.tdt = sum.time;
     out.clock_day_carry = sum.day_carry;
@@ -36,21 +42,20 @@ ConvertedClocks convert_clocks(std::string_view time_scale, double delta_t_secon
   return out;
 }
 
-TimeArguments compute_time_arguments(double year, double month, double day,
-                                     std::string_view time_scale, ClockTime ut1, ClockTime tdt,
-                                     double clock_day_carry) {
+TimeArguments compute_time_arguments(double year, double month, double day, TimeScale typed,
+                                     ClockTime ut1, ClockTime tdt, double clock_day_carry) {
   TimeArguments t;
   t.ut1_day_fraction = (ut1.minute / 60 + ut1.hour + ut1.second / 3600) / 24;
   // The day carry of the conversion enters only the converted scale's Julian day.
   const double ut1_fraction =
-      time_scale == "T" ? t.ut1_day_fraction + clock_day_carry : t.ut1_day_fraction;
+      typed == TimeScale::tdt ? t.ut1_day_fraction + clock_day_carry : t.ut1_day_fraction;
   const JulianDay ut1_day = julian_day(year, month, day, ut1_fraction);
   t.jd_ut1 = ut1_day.jd;
   t.calendar_name = ut1_day.calendar_name;
 
   t.tdt_day_fraction = (tdt.minute / 60 + tdt.hour + tdt.second / 3600) / 24;
   const double tdt_fraction =
-      time_scale == "U" ? t.tdt_day_fraction + clock_day_carry : t.tdt_day_fraction;
+      typed == TimeScale::ut1 ? t.tdt_day_fraction + clock_day_carry : t.tdt_day_fraction;
   t.jde = julian_day(year, month, day, tdt_fraction).jd;
 
   t.days_ut1 = t.jd_ut1 - j2000_jd;

@@ -18,9 +18,20 @@ struct HmsSum {
   double day_carry;  // whole days carried out of the hours (-1, 0, +1 in practice)
 };
 
-// time plus delta_seconds, normalised by floor-based carries of minutes, hours
-// and days; fractions stay in the seconds.
+// time plus delta_seconds (any sign and size), normalised by floor-based
+// carries: the whole minutes out of the seconds, the whole hours out of the
+// minutes, the whole days out of the hours. Fractions stay in the seconds; an
+// unnormalised time is normalised too.
 HmsSum add_seconds_to_hms(ClockTime time, double delta_seconds);
+
+// The scale on which the observation's clock was typed: UT1 (the Earth's
+// rotation), TDT (the uniform scale of the ephemerides, TDT = UT1 + Delta T),
+// or another answer, for which neither clock is converted.
+enum class TimeScale { ut1, tdt, other };
+
+// The scale of a dialog answer: "U" is UT1, "T" is TDT, anything else other
+// (the dialog has already folded "u" and "t").
+TimeScale time_scale_of(std::string_view answer);
 
 struct ConvertedClocks {
   ClockTime ut1;
@@ -28,28 +39,37 @@ struct ConvertedClocks {
   double clock_day_carry;  // whole days by which the converted scale passed midnight
 };
 
-// Moves the clock of the scale that was not typed by Delta T (seconds,
-// TDT - UT1): time_scale "T" converts the UT1 clock, "U" the TDT clock, any
-// other letter neither.
-ConvertedClocks convert_clocks(std::string_view time_scale, double delta_t_seconds, ClockTime ut1,
+// The two clocks after the conversion of the one that was not typed.
+// Given: the typed scale, Delta T (seconds, TDT - UT1) and both clocks, each
+// holding the typed time. Returned: for TDT typed, UT1 = TDT - Delta T; for UT1
+// typed, TDT = UT1 + Delta T; for another scale both as given and a carry of 0.
+// The converted clock is normalised into one day by add_seconds_to_hms and its
+// day carry returned.
+ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime ut1,
                                ClockTime tdt);
 
 struct TimeArguments {
-  double ut1_day_fraction = 0;     // UT1 clock as a fraction of a day
-  double tdt_day_fraction = 0;     // TDT clock as a fraction of a day
+  double ut1_day_fraction = 0;     // UT1 clock as a fraction of a day, 0..1
+  double tdt_day_fraction = 0;     // TDT clock as a fraction of a day, 0..1
   double jd_ut1 = 0;               // Julian day of the instant on UT1
   double jde = 0;                  // Julian ephemeris day (TDT)
-  std::string_view calendar_name;  // calendar of the UT1 call
-  double days_ut1 = 0;             // jd_ut1 - 2451545.0
-  double centuries_ut1 = 0;        // days_ut1 / 36525
-  double days_tdt = 0;             // jde - 2451545.0
-  double centuries_tdt = 0;        // days_tdt / 36525
+  std::string_view calendar_name;  // calendar of the UT1 call: "GREGORIAN" or "JULIAN"
+  double days_ut1 = 0;             // jd_ut1 - 2451545.0, days of UT1 since J2000.0
+  double centuries_ut1 = 0;        // days_ut1 / 36525, Julian centuries
+  double days_tdt = 0;             // jde - 2451545.0, days of TDT since J2000.0
+  double centuries_tdt = 0;        // days_tdt / 36525, Julian centuries
 };
 
-// Julian days and the days and centuries since J2000.0 of the entered date
-// with the two clocks; the day carry enters only the converted scale's day.
-TimeArguments compute_time_arguments(double year, double month, double day,
-                                     std::string_view time_scale, ClockTime ut1, ClockTime tdt,
-                                     double clock_day_carry);
+// The Julian days of the instant on both scales and the days and Julian
+// centuries since J2000.0 (JD 2451545.0) on each.
+// Given: the entered calendar date (astronomical year numbering), the typed
+// scale, the two clocks after convert_clocks and its day carry. The day
+// fraction of each clock is (minute / 60 + hour + second / 3600) / 24; the day
+// carry enters only the Julian day of the converted scale, so that a
+// conversion across midnight moves that scale into the neighbouring day.
+// Method: julian_day (Julian calendar up to 1582 October 14, Gregorian from
+// October 15).
+TimeArguments compute_time_arguments(double year, double month, double day, TimeScale typed,
+                                     ClockTime ut1, ClockTime tdt, double clock_day_carry);
 
 }  // namespace velmorand

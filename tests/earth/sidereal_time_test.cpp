@@ -54,8 +54,9 @@ TEST(SiderealTime, At1987April10_19h21mAt75West) {
 }
 
 TEST(SiderealTime, At2004September30WithDeltaT) {
-  const ConvertedClocks c = convert_clocks("U", 64.57, {12, 0, 0}, {12, 0, 0});
-  const TimeArguments t = compute_time_arguments(2004, 9, 30, "U", c.ut1, c.tdt, c.clock_day_carry);
+  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 64.57, {12, 0, 0}, {12, 0, 0});
+  const TimeArguments t =
+      compute_time_arguments(2004, 9, 30, TimeScale::ut1, c.ut1, c.tdt, c.clock_day_carry);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
   const Nutation n = compute_nutation(t.centuries_tdt);
   const SiderealTime s = compute_sidereal_time(

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "navigation/sight_reduction.hpp"
 
@@ -17,27 +16,14 @@ double hm(double hours, double minutes) {
   return hours + minutes / 60;
 }
 
-// One search as the events screen sees it: the events in the order handed to
-// the callback, with the carried trial time as it stood at each hand-over.
+// One search from a trial time of 0 and an azimuth of 0, as on the first pass.
 struct Search {
   EventSearchResult result;
-  std::vector<EventResult> handed;
-  std::vector<double> previous_at_hand_over;
-  double previous_event_time_hours = 0;
-  double true_azimuth_deg = 0;
-  double computed_altitude_deg = 0;
 };
 
 Search search(const EventDate& date, double latitude_deg, double longitude_deg, double zone) {
-  Search s;
-  s.result =
-      run_event_search(date, latitude_deg, time_offset_hours(longitude_deg, zone),
-                       prepare_event_table(), s.previous_event_time_hours, s.true_azimuth_deg,
-                       s.computed_altitude_deg, [&s](const EventResult& e) {
-                         s.handed.push_back(e);
-                         s.previous_at_hand_over.push_back(s.previous_event_time_hours);
-                       });
-  return s;
+  return {run_event_search(date, latitude_deg, time_offset_hours(longitude_deg, zone),
+                           prepare_event_table(), 0, 0)};
 }
 
 constexpr EventDate equinox_2004{2004, 3, 20, 64.5};
@@ -85,39 +71,40 @@ TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
 // 40 N 75 W, zone -5 (no offset), equinox: times in zone time.
 TEST(EventSearch, MidLatitudeEquinox) {
   const Search s = search(equinox_2004, 40, -75, -5);
+  constexpr EventDirection morning = EventDirection::morning, evening = EventDirection::evening;
   struct Want {
-    double direction;
+    EventDirection direction;
     int index;
-    const char* word;
     double time_h, azimuth_deg;
   };
   const Want want[8] = {
-      {1, 1, "RISE", hm(6, 3), 89.3},    {1, 2, "BEGIN", hm(5, 36), 85.0},
-      {1, 3, "BEGIN", hm(5, 5), 79.8},   {1, 4, "BEGIN", hm(4, 32), 74.2},
-      {-1, 1, "SET", hm(18, 12), 270.9}, {-1, 2, "END", hm(18, 39), 275.3},
-      {-1, 3, "END", hm(19, 11), 280.6}, {-1, 4, "END", hm(19, 43), 286.1},
+      {morning, 1, hm(6, 3), 89.3},    {morning, 2, hm(5, 36), 85.0},
+      {morning, 3, hm(5, 5), 79.8},    {morning, 4, hm(4, 32), 74.2},
+      {evening, 1, hm(18, 12), 270.9}, {evening, 2, hm(18, 39), 275.3},
+      {evening, 3, hm(19, 11), 280.6}, {evening, 4, hm(19, 43), 286.1},
   };
-  ASSERT_EQ(s.handed.size(), 8u);
   for (int n = 0; n < 8; ++n) {
     const EventResult& e = s.result.events[n];
     const Want& w = want[n];
     EXPECT_EQ(e.event_direction, w.direction) << "event " << n;
     EXPECT_EQ(e.event_index, w.index) << "event " << n;
-    EXPECT_EQ(e.event_word, w.word) << "event " << n;
-    EXPECT_EQ(e.always_text, "") << "event " << n;
-    EXPECT_EQ(e.event_day_flag, 0) << "event " << n;
+    EXPECT_EQ(e.status, EventStatus::found) << "event " << n;
+    EXPECT_EQ(e.event_day, EventDay::same) << "event " << n;
     EXPECT_NEAR(e.event_time_hours, w.time_h, minute_h)
         << "event " << n << " wanted about " << w.time_h << " h";
     EXPECT_NEAR(e.true_azimuth_deg, w.azimuth_deg, 0.1) << "event " << n;
     EXPECT_EQ(e.iterations, 3) << "event " << n;
     // No offset: the zone time is the time at the Greenwich meridian.
     EXPECT_EQ(e.event_time_hours, e.event_ut_hours) << "event " << n;
-    // Handed over as found, in order, with the same values.
-    EXPECT_EQ(s.handed[n].event_time_hours, e.event_time_hours) << "event " << n;
-    EXPECT_EQ(s.handed[n].true_azimuth_deg, e.true_azimuth_deg) << "event " << n;
-    // Converged: the carried trial time is within 0.1 s of the result.
-    EXPECT_LT(std::fabs(s.previous_at_hand_over[n] - e.event_ut_hours), convergence_h);
+    // The Sun's centre at the event's zenith distance: its altitude is
+    // 90 - z0 (-50', -6, -12, -18 degrees) to within the 0.1 s of the search.
+    const double altitude[5] = {0, -50.0 / 60, -6, -12, -18};
+    EXPECT_NEAR(e.computed_altitude_deg, altitude[w.index], 0.01) << "event " << n;
   }
+  // Converged: the trial time left for the next search is within 0.1 s of the
+  // last event's time.
+  EXPECT_LT(std::fabs(s.result.previous_event_time_hours - s.result.events[7].event_ut_hours),
+            convergence_h);
   // Each twilight begins earlier and ends later than the one before.
   for (int k = 1; k < 4; ++k) {
     EXPECT_LT(s.result.events[k].event_time_hours, s.result.events[k - 1].event_time_hours);
@@ -126,9 +113,6 @@ TEST(EventSearch, MidLatitudeEquinox) {
   EXPECT_EQ(s.result.sunrise_ut_hours, s.result.events[0].event_ut_hours);
   EXPECT_EQ(s.result.sunset_ut_hours, s.result.events[4].event_ut_hours);
   EXPECT_NEAR(s.result.daylight_duration_hours, hm(12, 9), minute_h);
-  // The caller's altitude and azimuth hold the last event's sight reduction.
-  EXPECT_EQ(s.true_azimuth_deg, s.result.events[7].true_azimuth_deg);
-  EXPECT_EQ(s.computed_altitude_deg, s.result.events[7].computed_altitude_deg);
 }
 
 // 70 N at the June solstice: the Sun never goes down.
@@ -136,11 +120,11 @@ TEST(EventSearch, MidnightSun) {
   const Search s = search(june_solstice_2004, 70, 0, 0);
   for (int n = 0; n < 8; ++n) {
     const EventResult& e = s.result.events[n];
-    EXPECT_EQ(e.always_text, " ALWAYS ABOVE") << "event " << n;
+    EXPECT_EQ(e.status, EventStatus::always_above) << "event " << n;
     // Converged near the lower transit, 00:02 in the morning and 24:02 in
     // the evening, which is 00:02 of the following day.
     EXPECT_NEAR(e.event_time_hours, hm(0, 2), minute_h) << "event " << n;
-    EXPECT_EQ(e.event_day_flag, n < 4 ? 0 : 1) << "event " << n;
+    EXPECT_EQ(e.event_day, n < 4 ? EventDay::same : EventDay::following) << "event " << n;
     // After the first event of each half the limited arc repeats the
     // previous trial time: one iteration.
     if (n != 0 && n != 4) {
@@ -159,12 +143,12 @@ TEST(EventSearch, PolarNight) {
   const MeridianPassage p = compute_meridian_passage(december_solstice_2004, 70, 0, 0);
   for (int n : {0, 4}) {
     const EventResult& e = s.result.events[n];
-    EXPECT_EQ(e.always_text, " ALWAYS BELOW") << "event " << n;
+    EXPECT_EQ(e.status, EventStatus::always_below) << "event " << n;
     EXPECT_NEAR(e.event_time_hours, hm(11, 58), minute_h) << "event " << n;
     EXPECT_NEAR(e.event_ut_hours, p.ephemeris_transit_hours, 0.1 * minute_h) << "event " << n;
   }
   for (int n : {1, 2, 3, 5, 6, 7}) {
-    EXPECT_EQ(s.result.events[n].always_text, "") << "event " << n;
+    EXPECT_EQ(s.result.events[n].status, EventStatus::found) << "event " << n;
     EXPECT_EQ(s.result.events[n].iterations, 3) << "event " << n;
   }
   for (int k = 2; k < 4; ++k) {
@@ -182,16 +166,16 @@ TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
   const EventDate late_june{2004, 6, 25, 64.5};
   // 60 N, longitude 0, zone +3: sunset near 00:28 of the following day.
   const Search east = search(late_june, 60, 0, 3);
-  EXPECT_EQ(east.result.events[4].event_day_flag, 1);
+  EXPECT_EQ(east.result.events[4].event_day, EventDay::following);
   EXPECT_NEAR(east.result.events[4].event_time_hours, hm(0, 28), minute_h);
   EXPECT_NEAR(east.result.events[4].event_time_hours + 24, east.result.events[4].event_ut_hours + 3,
               1e-12);
-  EXPECT_EQ(east.result.events[0].event_day_flag, 0);
+  EXPECT_EQ(east.result.events[0].event_day, EventDay::same);
   // Zone -3: sunrise near 02:37 UT1 falls at 23:37 of the previous day.
   const Search west = search(late_june, 60, 0, -3);
-  EXPECT_EQ(west.result.events[0].event_day_flag, -1);
+  EXPECT_EQ(west.result.events[0].event_day, EventDay::previous);
   EXPECT_NEAR(west.result.events[0].event_time_hours, hm(23, 37), minute_h);
-  EXPECT_EQ(west.result.events[4].event_day_flag, 0);
+  EXPECT_EQ(west.result.events[4].event_day, EventDay::same);
   for (const EventResult& e : west.result.events) {
     EXPECT_GE(e.event_time_hours, 0);
     EXPECT_LE(e.event_time_hours, 24);
@@ -207,51 +191,80 @@ TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
 // the event with the latest time.
 TEST(EventSearch, UnsettledSearchStopsAtItsLimit) {
   const Search s = search({2004, 3, 11, 64.5}, -68.73, 0, 0);
-  ASSERT_EQ(s.handed.size(), 8u);
   const EventResult& e = s.result.events[7];
   EXPECT_EQ(e.iterations, max_event_iterations);
-  EXPECT_EQ(s.previous_at_hand_over[7], e.event_ut_hours);
-  EXPECT_EQ(s.previous_event_time_hours, e.event_ut_hours);
+  EXPECT_EQ(s.result.previous_event_time_hours, e.event_ut_hours);
   EXPECT_TRUE(std::isfinite(e.event_time_hours));
   for (int n = 0; n < 7; ++n) EXPECT_LT(s.result.events[n].iterations, max_event_iterations);
 }
 
+// The passage against properties of the Sun itself: at the ephemeris transit
+// (UT1) the Sun stands on the Greenwich meridian, at the meridian transit
+// (zone time) on the observer's, to the change of the equation of time; the equation of time at 0 h
+// and 12 h UT1 is ERFA's (the values of SunAtTrialInstant above); on the meridian the altitude is
+// 90 - |latitude - declination| and the side that of the declination.
 TEST(MeridianPassage, TransitTimeAltitudeAndSide) {
   struct Case {
     EventDate date;
     double latitude, longitude, zone;
-    const char* side;
+    Hemisphere side;
   };
   const Case cases[] = {
-      {equinox_2004, 40, -75, -5, "s"},
-      {june_solstice_2004, 10, 0, 0, "n"},  // the Sun north of the zenith
-      {december_solstice_2004, -40, 151.2, 11, "n"},
-      {december_solstice_2004, 70, 0, 0, "s"},  // below the horizon, still south
-      {june_solstice_2004, -33.9, 18.4, 2, "n"},
+      {equinox_2004, 40, -75, -5, Hemisphere::south},
+      {june_solstice_2004, 10, 0, 0, Hemisphere::north},  // the Sun north of the zenith
+      {december_solstice_2004, -40, 151.2, 11, Hemisphere::north},
+      {december_solstice_2004, 70, 0, 0, Hemisphere::south},  // below the horizon, still south
+      {june_solstice_2004, -33.9, 18.4, 2, Hemisphere::north},
+      {{2004, 11, 3, 64.5}, 51.5, -0.1, 0, Hemisphere::south},  // transit 16 min before 12 h
+  };
+  // The hour angle west of the meridian, folded into -180..180 degrees.
+  auto hour_angle = [](double gha_deg, double longitude_deg) {
+    double h = std::fmod(gha_deg + longitude_deg, 360.0);
+    if (h > 180) h -= 360;
+    if (h < -180) h += 360;
+    return h;
   };
   for (const Case& c : cases) {
     const double offset = time_offset_hours(c.longitude, c.zone);
     const MeridianPassage p = compute_meridian_passage(c.date, c.latitude, offset, -1);
-    const TrialSun midnight = sun_at_trial_instant(c.date, 0);
-    const TrialSun noon = sun_at_trial_instant(c.date, 0.5);
     EXPECT_EQ(p.passage_hours[1], 0);
     EXPECT_EQ(p.passage_hours[2], 12);
-    EXPECT_EQ(p.equation_of_time_hours[1], midnight.event_equation_of_time_min / 60);
-    EXPECT_EQ(p.equation_of_time_hours[2], noon.event_equation_of_time_min / 60);
-    EXPECT_EQ(p.equation_of_time_noon_hours, p.equation_of_time_hours[2]);
-    EXPECT_EQ(p.ephemeris_transit_hours, 12 - p.equation_of_time_noon_hours);
-    EXPECT_EQ(p.meridian_transit_hours, p.ephemeris_transit_hours + offset);
+    // 0.01 degree of hour angle is 2.4 seconds of time.
+    const TrialSun at_greenwich = sun_at_trial_instant(c.date, p.ephemeris_transit_hours / 24);
+    EXPECT_NEAR(hour_angle(at_greenwich.event_sun_gha_deg, 0), 0, 0.01)
+        << "E-T " << p.ephemeris_transit_hours << " latitude " << c.latitude;
+    const TrialSun at_observer =
+        sun_at_trial_instant(c.date, (p.meridian_transit_hours - c.zone) / 24);
+    // The meridian transit is the Greenwich one moved by the offset, with the
+    // equation of time of 12 h UT1: the equation of time changes by up to 30
+    // seconds of time (0.125 degree) a day, longitude / 360 of a day apart.
+    EXPECT_NEAR(hour_angle(at_observer.event_sun_gha_deg, c.longitude), 0,
+                0.01 + 0.125 * std::fabs(c.longitude) / 360)
+        << "TRAN " << p.meridian_transit_hours << " longitude " << c.longitude;
+    const TrialSun noon = sun_at_trial_instant(c.date, 0.5);
     EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(c.latitude - noon.event_sun_dec_deg), 1e-9)
         << "latitude " << c.latitude;
     EXPECT_EQ(p.transit_side, c.side) << "latitude " << c.latitude;
   }
-  EXPECT_EQ(compute_meridian_passage(equinox_2004, 40, 0, 0).passage_labels[1],
-            "     00 HR, GMT, MIDNIGHT");
-  EXPECT_EQ(compute_meridian_passage(equinox_2004, 40, 0, 0).passage_labels[2],
-            "     12 HR, GMT, NOON");
+  // ERFA's equation of time at 0 h and 12 h UT1 of 2004 March 20 and November 3.
+  const MeridianPassage march = compute_meridian_passage(equinox_2004, 40, 0, 0);
+  EXPECT_NEAR(march.equation_of_time_hours[1] * 60, -7.5176, 0.005);
+  EXPECT_NEAR(march.equation_of_time_hours[2] * 60, -7.3701, 0.005);
+  EXPECT_NEAR(march.equation_of_time_noon_hours * 60, -7.3701, 0.005);
+  const MeridianPassage november = compute_meridian_passage({2004, 11, 3, 64.5}, 40, 0, 0);
+  EXPECT_NEAR(november.equation_of_time_hours[1] * 60, 16.4292, 0.005);
+  EXPECT_NEAR(november.equation_of_time_hours[2] * 60, 16.4274, 0.005);
   // March 20: transit at Greenwich about 12:07:21 UT1 (equation of time -7.4 min).
-  EXPECT_NEAR(compute_meridian_passage(equinox_2004, 40, 0, 0).ephemeris_transit_hours,
-              hm(12, 7.37), 0.1 * minute_h);
+  EXPECT_NEAR(march.ephemeris_transit_hours, hm(12, 7.37), 0.1 * minute_h);
+  // With a zone 3 h ahead of the longitude the transit comes 3 h later, unreduced.
+  EXPECT_NEAR(compute_meridian_passage(equinox_2004, 40, 3, 0).meridian_transit_hours, hm(15, 7.37),
+              0.1 * minute_h);
+}
+
+TEST(EventDay, WholeDaysFromTheEnteredDate) {
+  EXPECT_EQ(day_offset(EventDay::previous), -1);
+  EXPECT_EQ(day_offset(EventDay::same), 0);
+  EXPECT_EQ(day_offset(EventDay::following), 1);
 }
 
 }  // namespace

@@ -57,36 +57,42 @@ TEST(SightReduction, ZenithAndNadirStopShortOf90) {
   EXPECT_LT(pole.hc_deg, 90);
 }
 
-// Exact zeros become 0.001' north and an exact 90 becomes 90 - 0.001'; nothing
-// else is changed.
-TEST(SightReduction, ExactZeroAndNinetyAreReplaced) {
-  const double tiny = 1.0 / 60000;
-  const double near_pole = 89.99998333333333;
+// Altitude and azimuth by the usual formulas of spherical astronomy, the
+// azimuth from atan2 (east of north): independent of the navigator's method.
+SightReduction spherical(double lha_deg, double dec_deg, double lat_deg) {
+  const double r = std::acos(-1.0) / 180;
+  const double h = lha_deg * r, d = dec_deg * r, l = lat_deg * r;
+  const double alt = std::asin(std::sin(l) * std::sin(d) + std::cos(l) * std::cos(d) * std::cos(h));
+  const double az = std::atan2(-std::cos(d) * std::sin(h),
+                               std::sin(d) * std::cos(l) - std::cos(d) * std::sin(l) * std::cos(h));
+  return {alt / r, reduced_360(az / r)};
+}
+
+// Exact zeros and nineties of the latitude and declination, where the method
+// stands in 0.001' for the zero and 90 - 0.001' for the ninety: the results
+// are those of the exact angles to within what 0.001' (1.7e-5 degree) moves.
+TEST(SightReduction, ExactZeroAndNinetyGiveTheExactAnglesResults) {
   struct Case {
-    double lha, dec, lat, dec_used, lat_used;
+    double lha, dec, lat;
   };
   const Case cases[] = {
-      {35, 20, 0, 20, tiny},
-      {300, -20, 0, -20, tiny},
-      {35, 0, 40, tiny, 40},
-      {200, 0, -40, tiny, -40},
-      {35, 90, 40, near_pole, 40},
-      {35, -90, 40, -near_pole, 40},
-      {300, -90, -40, -near_pole, -40},
-      {100, 0, 0, tiny, tiny},
+      {35, 20, 0},   {300, -20, 0},   {35, 0, 40},   {200, 0, -40}, {35, 90, 40},
+      {35, -90, 40}, {300, -90, -40}, {100, 0, 0},   {260, 0, 0},   {35, 89.9, 40},
+      {0, -20, 0},   {150, 90, -10},  {20, 0, 89.5},
   };
   for (const Case& c : cases) {
     const SightReduction got = sight_reduction(c.lha, c.dec, c.lat, unset_azimuth);
-    const SightReduction want = sight_reduction(c.lha, c.dec_used, c.lat_used, unset_azimuth);
-    EXPECT_EQ(got.hc_deg, want.hc_deg) << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
-    EXPECT_EQ(got.zn_deg, want.zn_deg) << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
+    const SightReduction want = spherical(c.lha, c.dec, c.lat);
+    EXPECT_NEAR(got.hc_deg, want.hc_deg, 1e-4)
+        << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
+    // At the pole the azimuth of the body is that of its meridian.
+    EXPECT_LT(azimuth_gap(got.zn_deg, want.zn_deg), 1e-3)
+        << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat << ": wanted Zn " << want.zn_deg
+        << ", got " << got.zn_deg;
   }
   // A zero latitude is northern: a body of southern declination on the
   // meridian is due south, not north.
   EXPECT_NEAR(sight_reduction(0, -20, 0, unset_azimuth).zn_deg, 180, 1e-4);
-  // Not exactly 90: no replacement, the azimuth follows from the true value.
-  EXPECT_NE(sight_reduction(35, 89.9, 40, unset_azimuth).hc_deg,
-            sight_reduction(35, near_pole, 40, unset_azimuth).hc_deg);
 }
 
 // The other side of the equator: the same altitude and the azimuth mirrored in

@@ -89,19 +89,17 @@ struct ProgramEvent {
 // so the zone time is UT1 at the observer.
 std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double delta_t) {
   const EventDate date{double(s.year), double(s.month), double(s.day), delta_t};
-  double previous = 0, azimuth = 0, altitude = 0;
   const EventSearchResult found = run_event_search(
-      date, s.latitude_deg, time_offset_hours(s.longitude_deg, 0), prepare_event_table(), previous,
-      azimuth, altitude, [](const EventResult&) {});
+      date, s.latitude_deg, time_offset_hours(s.longitude_deg, 0), prepare_event_table(), 0, 0);
   std::array<ProgramEvent, 8> out;
   for (std::size_t n = 0; n < out.size(); ++n) {
     const EventResult& e = found.events[n];
-    out[n].morning = e.event_direction > 0;
+    out[n].morning = e.event_direction == EventDirection::morning;
     out[n].kind = e.event_index - 1;
-    out[n].status = e.always_text.empty()              ? Status::found
-                    : e.always_text == " ALWAYS ABOVE" ? Status::always_above
-                                                       : Status::always_below;
-    out[n].jd_ut1 = jd0 + (e.event_time_hours + 24 * e.event_day_flag) / 24;
+    out[n].status = e.status == EventStatus::found          ? Status::found
+                    : e.status == EventStatus::always_above ? Status::always_above
+                                                            : Status::always_below;
+    out[n].jd_ut1 = jd0 + (e.event_time_hours + 24 * day_offset(e.event_day)) / 24;
     out[n].trial_jd_ut1 = jd0 + e.event_ut_hours / 24;
   }
   return out;

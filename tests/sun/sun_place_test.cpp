@@ -11,8 +11,6 @@ namespace {
 // the same instant (the worked distance comes from it, not from R rounded to 0.9976620).
 TEST(SunPlace, WorkedSun) {
   const SunPlace p = compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 0, 0, 0);
-  EXPECT_EQ(p.frame_title, apparent_frame_title);
-  EXPECT_EQ(p.frame_title, "APPARENT GEOCENTRIC, REFERRED TO TRUE EQUINOX & EQUATOR OF DATE:");
   EXPECT_EQ(p.frame_obliquity_deg, 23.4402283);
   EXPECT_NEAR(p.sun_apparent_longitude_deg, 199.9059196, 5e-8);
   EXPECT_EQ(p.frame_longitude_deg, p.sun_apparent_longitude_deg);
@@ -20,7 +18,7 @@ TEST(SunPlace, WorkedSun) {
   // 13 h 13 min 30.71 s
   EXPECT_NEAR((p.sun_ra_hours - 13) * 3600 - 13 * 60, 30.71, 0.005);
   EXPECT_NEAR(p.sun_dec_deg, -7.7840037, 5e-8);
-  EXPECT_EQ(p.sun_dec_hemisphere, "S");
+  EXPECT_EQ(p.sun_dec_hemisphere, Hemisphere::south);
   EXPECT_NEAR(p.sun_semidiameter_deg * 3600, 961.88, 0.005);
   EXPECT_NEAR(p.sun_distance_km, 149248103.65, 0.005);
   EXPECT_NEAR(p.sun_horizontal_parallax_deg * 3600, 8.81, 0.005);
@@ -44,13 +42,13 @@ TEST(SunPlace, DeclinationExactlyZeroIsNorth) {
   EXPECT_EQ(p.sun_apparent_longitude_deg, 0);
   EXPECT_EQ(p.sun_ra_hours, 0);
   EXPECT_EQ(p.sun_dec_deg, 0);
-  EXPECT_EQ(p.sun_dec_hemisphere, "N");
+  EXPECT_EQ(p.sun_dec_hemisphere, Hemisphere::north);
 }
 
 TEST(SunPlace, SmallNegativeDeclinationIsSouth) {
   const SunPlace p = compute_sun_place(0.005691611 - 1e-9, 1.0, 0, 23.44, 0, 0, 0);
   EXPECT_LT(p.sun_dec_deg, 0);
-  EXPECT_EQ(p.sun_dec_hemisphere, "S");
+  EXPECT_EQ(p.sun_dec_hemisphere, Hemisphere::south);
   // RA just below 24 h, kept in 0..24.
   EXPECT_GT(p.sun_ra_hours, 23.99);
   EXPECT_LE(p.sun_ra_hours, 24);

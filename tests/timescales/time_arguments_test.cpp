@@ -66,22 +66,30 @@ TEST(AddSecondsToHms, ResultRanges) {
 }
 
 TEST(ConvertClocks, Ut1TypedMovesTheTdtClock) {
-  const ConvertedClocks c = convert_clocks("U", 65, {23, 59, 30}, {23, 59, 30});
+  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 65, {23, 59, 30}, {23, 59, 30});
   expect_clock(c.ut1, 23, 59, 30, "UT1 as typed");
   expect_clock(c.tdt, 0, 0, 35, "TDT converted");
   EXPECT_EQ(c.clock_day_carry, 1);
 }
 
 TEST(ConvertClocks, TdtTypedMovesTheUt1Clock) {
-  const ConvertedClocks c = convert_clocks("T", 65, {0, 0, 30}, {0, 0, 30});
+  const ConvertedClocks c = convert_clocks(TimeScale::tdt, 65, {0, 0, 30}, {0, 0, 30});
   expect_clock(c.ut1, 23, 59, 25, "UT1 converted");
   expect_clock(c.tdt, 0, 0, 30, "TDT as typed");
   EXPECT_EQ(c.clock_day_carry, -1);
 }
 
+TEST(TimeScale, OfTheTypedAnswer) {
+  EXPECT_EQ(time_scale_of("U"), TimeScale::ut1);
+  EXPECT_EQ(time_scale_of("T"), TimeScale::tdt);
+  // The dialog folds lower case before; anything else is another scale.
+  for (const char* letter : {"X", "", "u", "t", "UT", " U"})
+    EXPECT_EQ(time_scale_of(letter), TimeScale::other) << '"' << letter << '"';
+}
+
 TEST(ConvertClocks, OtherLetterConvertsNothing) {
   for (const char* letter : {"X", "", "u", "t"}) {
-    const ConvertedClocks c = convert_clocks(letter, 65, {23, 59, 30}, {23, 59, 30});
+    const ConvertedClocks c = convert_clocks(time_scale_of(letter), 65, {23, 59, 30}, {23, 59, 30});
     expect_clock(c.ut1, 23, 59, 30, letter);
     expect_clock(c.tdt, 23, 59, 30, letter);
     EXPECT_EQ(c.clock_day_carry, 0) << letter;
@@ -92,8 +100,9 @@ TEST(ConvertClocks, OtherLetterConvertsNothing) {
 // arguments.
 TimeArguments pass(double year, double month, double day, const char* scale, ClockTime typed,
                    double delta_t) {
-  const ConvertedClocks c = convert_clocks(scale, delta_t, typed, typed);
-  return compute_time_arguments(year, month, day, scale, c.ut1, c.tdt, c.clock_day_carry);
+  const TimeScale typed_scale = time_scale_of(scale);
+  const ConvertedClocks c = convert_clocks(typed_scale, delta_t, typed, typed);
+  return compute_time_arguments(year, month, day, typed_scale, c.ut1, c.tdt, c.clock_day_carry);
 }
 
 TEST(TimeArguments, WorkedInstant2004September30) {

@@ -1,7 +1,7 @@
-#include "timescales/time_lines.hpp"
+#include "screens/time_lines.hpp"
 
-#include "app/names.hpp"
 #include "console/number_format.hpp"
+#include "screens/names.hpp"
 
 namespace velmorand {
 
@@ -20,7 +20,7 @@ void write_date_line(Screen& screen, std::string_view label, const Observation& 
   write_date_field(screen, obs.obs_month);
   write_date_field(screen, obs.obs_day);
   screen.write(" Y M D  ");
-  screen.write(obs.time_scale == "U" ? "GMT" : "TDT");
+  screen.write(time_scale_of(obs.time_scale) == TimeScale::ut1 ? "GMT" : "TDT");
   screen.write(",  ");
   screen.write(name_at(weekday_names, obs.weekday_index));
   screen.write(",  ");

@@ -1,5 +1,5 @@
 // The five lines that open screen 1.
-#include "timescales/time_lines.hpp"
+#include "screens/time_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,16 @@ TEST(TimeLines, SameInstantTypedOnTdt) {
   EXPECT_EQ(lines[2], " TIME: 12:01:04.6  H:M:S  TDT");
   EXPECT_EQ(lines[3], " JD   =  2453279.000000 JULIAN DAYS, UT1, GREGORIAN");
   EXPECT_EQ(lines[4], " JD E =  2453279.000747 JULIAN DAYS, TDT, EPHEMERIS");
+}
+
+// An answer other than U or T converts neither clock; the date line names it TDT.
+TEST(TimeLines, OtherScaleAnswer) {
+  Answers a;
+  a.scale = "X";
+  std::vector<std::string> lines = time_block(a);
+  EXPECT_EQ(lines[0], " DATE: 2004 09 30  Y M D  TDT,  THURSDAY,  SEPTEMBER");
+  EXPECT_EQ(lines[1], " TIME: 12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS");
+  EXPECT_EQ(lines[2], " TIME: 12:00:00.0  H:M:S  TDT");
 }
 
 TEST(TimeLines, ClockFieldRoundingCarriesAndPadding) {

@@ -1,14 +1,17 @@
-#include "sun/sun_report.hpp"
+#include "screens/sun_report.hpp"
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
 
 namespace velmorand {
 
-void write_sun_block(Screen& screen, const AlmanacState& s) {
-  const SunPlace& sun = s.sun;
+std::string_view declination_letter(Hemisphere hemisphere) {
+  return hemisphere == Hemisphere::south ? "S" : "N";
+}
+
+void write_sun_block(Screen& screen, const SunPlace& sun, double sun_distance_au) {
   screen.write("  SUN, ");
-  screen.write(sun.frame_title);
+  screen.write("APPARENT GEOCENTRIC, REFERRED TO TRUE EQUINOX & EQUATOR OF DATE:");
   screen.end_line();
 
   screen.write(" RA   = ");
@@ -25,10 +28,10 @@ void write_sun_block(Screen& screen, const AlmanacState& s) {
 
   screen.write(" DEC  = ");
   write_dms(screen, sun.sun_dec_deg, 2, 1);
-  screen.write(sun.sun_dec_hemisphere);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   screen.write(",  ");
   write_dm(screen, sun.sun_dec_deg, 2, 2);
-  screen.write(sun.sun_dec_hemisphere);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   screen.write(", +- 0.05' ARC, 3\" ARC");
   screen.end_line();
 
@@ -39,7 +42,7 @@ void write_sun_block(Screen& screen, const AlmanacState& s) {
   screen.end_line();
 
   screen.write(" DIST =   ");
-  write_number_with_mask(screen, "#.#####", s.elements.sun_distance_au);
+  write_number_with_mask(screen, "#.#####", sun_distance_au);
   screen.write(" AU");
   screen.move_to_column(25);
   screen.write("DISTANCE");

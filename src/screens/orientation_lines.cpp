@@ -1,60 +1,61 @@
-#include "earth/orientation_lines.hpp"
+#include "screens/orientation_lines.hpp"
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
 
 namespace velmorand {
 
-void write_orientation_block(Screen& screen, const AlmanacState& s) {
+void write_orientation_block(Screen& screen, const Nutation& nutation, const SiderealTime& sidereal,
+                             const SunPlace& sun, const Observation& obs) {
   screen.write(" DP   = ");
-  write_number_with_mask(screen, "###.#####", s.nutation.nutation_longitude_arcsec);
+  write_number_with_mask(screen, "###.#####", nutation.nutation_longitude_arcsec);
   screen.write("\" ARC, DELTA PSI");
   screen.end_line();
 
   screen.write(" DE   = ");
-  write_number_with_mask(screen, "###.#####", s.nutation.nutation_obliquity_arcsec);
+  write_number_with_mask(screen, "###.#####", nutation.nutation_obliquity_arcsec);
   screen.write("\" ARC, DELTA EPSILON");
   screen.end_line();
 
   screen.write(" EQE  =  ");
-  write_number_with_mask(screen, "##.#####", s.sidereal.equation_of_equinoxes_sec);
+  write_number_with_mask(screen, "##.#####", sidereal.equation_of_equinoxes_sec);
   screen.write(" SEC,  EQUATION OF EQUINOXES");
   screen.end_line();
 
   screen.write(" LO   =");
-  write_dms(screen, s.sun.frame_longitude_deg, 3, 1);
+  write_dms(screen, sun.frame_longitude_deg, 3, 1);
   screen.write(",   APPARENT LONGITUDE, +- 3\" ARC");
   screen.end_line();
 
   screen.write(" OBL  = ");
-  write_dms(screen, s.sun.frame_obliquity_deg, 2, 1);
+  write_dms(screen, sun.frame_obliquity_deg, 2, 1);
   screen.write(",  ");
-  write_dm(screen, s.sun.frame_obliquity_deg, 2, 2);
+  write_dm(screen, sun.frame_obliquity_deg, 2, 2);
   screen.write(",  TRUE OBLIQITY");
   screen.end_line();
 
   screen.write(" GMST = ");
-  write_signed_hms(screen, s.sidereal.gmst_hours, 2, 3);
+  write_signed_hms(screen, sidereal.gmst_hours, 2, 3);
   screen.write(",  MEAN SIDEREAL TIME");
   screen.end_line();
 
   screen.write(" GAST = ");
-  write_signed_hms(screen, s.sidereal.gast_deg / 15, 2, 3);
+  write_signed_hms(screen, sidereal.gast_deg / 15, 2, 3);
   screen.write(",  APPARENT SIDEREAL TIME");
   screen.end_line();
 
   screen.write(" GAST =");
-  write_dms(screen, s.sidereal.gast_deg, 3, 1);
+  write_dms(screen, sidereal.gast_deg, 3, 1);
   screen.write(",  ");
-  write_dm(screen, s.sidereal.gast_deg, 3, 2);
+  write_dm(screen, sidereal.gast_deg, 3, 2);
   screen.write(",  GHA ARIES");
   screen.end_line();
 
   screen.write(" LAST = ");
-  write_signed_hms(screen, s.sidereal.last_deg / 15, 2, 3);
+  write_signed_hms(screen, sidereal.last_deg / 15, 2, 3);
   screen.write(",  @ LONGITUDE: ");
-  write_dm(screen, s.observation.longitude_deg, 3, 1);
-  screen.write(s.observation.lon_hemisphere);
+  write_dm(screen, obs.longitude_deg, 3, 1);
+  screen.write(obs.lon_hemisphere);
   screen.end_line();
 }
 

@@ -1,8 +1,9 @@
-#include "navigation/navigation_screen.hpp"
+#include "screens/navigation_screen.hpp"
 
 #include "console/number_format.hpp"
 #include "console/sexagesimal.hpp"
-#include "timescales/time_lines.hpp"
+#include "screens/sun_report.hpp"
+#include "screens/time_lines.hpp"
 
 namespace velmorand {
 
@@ -41,8 +42,9 @@ void write_zone_line(Screen& screen, const Observation& obs) {
   screen.end_line();
 }
 
-void write_navigation_screen(Screen& screen, const AlmanacState& s) {
-  const Observation& obs = s.observation;
+void write_navigation_screen(Screen& screen, const Observation& obs, ClockTime zone_time,
+                             const SunPlace& sun, const SightReduction& sight, double gast_deg,
+                             const AltitudeCorrections& corrections) {
   write_date_line(screen, " DATE = ", obs);
 
   write_ut1_clock_line(screen, " TIME =  ", obs);
@@ -52,51 +54,51 @@ void write_navigation_screen(Screen& screen, const AlmanacState& s) {
   write_zone_line(screen, obs);
 
   screen.write(" ZT   =  ");
-  write_clock_field(screen, s.zone_time, 0);
+  write_clock_field(screen, zone_time, 0);
   explain(screen, "ZONE TIME, LOCAL TIME");
 
   screen.write("   ALMANAC DATA FOR SUN, CELESTIAL NAVIGATION:");
   screen.end_line();
 
   screen.write(" GHA  =");
-  write_dm(screen, s.sun.sun_gha_deg, 3, 1);
+  write_dm(screen, sun.sun_gha_deg, 3, 1);
   explain(screen, "GREENWICH HOUR ANGLE");
 
   screen.write(" DEC  = ");
-  write_dm(screen, s.sun.sun_dec_deg, 2, 1);
-  screen.write(s.sun.sun_dec_hemisphere);
+  write_dm(screen, sun.sun_dec_deg, 2, 1);
+  screen.write(declination_letter(sun.sun_dec_hemisphere));
   explain(screen, "DECLINATION");
 
   screen.write(" Hc   = ");
-  write_dm(screen, s.observation_hc_deg, 2, 1);
+  write_dm(screen, sight.hc_deg, 2, 1);
   explain(screen, "ALTITUDE COMPUTED");
 
   screen.write(" Zn   = ");
-  write_number_with_mask(screen, "###.#", s.observation_zn_deg);
+  write_number_with_mask(screen, "###.#", sight.zn_deg);
   screen.write("\xC2\xB0");
   explain(screen, "AZIMUTH TRUE");
 
   screen.write(" ARIES=");
-  write_dm(screen, s.sidereal.gast_deg, 3, 1);
+  write_dm(screen, gast_deg, 3, 1);
   explain(screen, "GHA OF ARIES, GAST");
 
   screen.write("   ALTITUDE CORRECTIONS:");
   screen.end_line();
 
   screen.write(" REFR = ");
-  write_dm(screen, s.corrections.refraction_correction_arcmin / 60, 0, 2);
+  write_dm(screen, corrections.refraction_correction_arcmin / 60, 0, 2);
   explain(screen, "ATMOSPHERIC REFRACTION");
 
   screen.write(" SD   = ");
-  write_dm(screen, s.sun.sun_semidiameter_deg, 0, 2);
+  write_dm(screen, sun.sun_semidiameter_deg, 0, 2);
   explain(screen, "SEMI-DIAMETER");
 
   screen.write(" PA   = ");
-  write_dm(screen, s.corrections.parallax_in_altitude_deg, 0, 2);
+  write_dm(screen, corrections.parallax_in_altitude_deg, 0, 2);
   explain(screen, "PARALLAX IN ALTITUDE");
 
   screen.write(" SUM  = ");
-  write_dm(screen, s.corrections.altitude_corrections_sum_arcmin / 60, 0, 2);
+  write_dm(screen, corrections.altitude_corrections_sum_arcmin / 60, 0, 2);
   explain(screen, "SUM OF CORRECTIONS");
 }
 

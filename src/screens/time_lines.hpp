@@ -4,13 +4,14 @@
 
 #include <string_view>
 
-#include "app/state.hpp"
 #include "console/screen.hpp"
+#include "navigation/observation.hpp"
 
 namespace velmorand {
 
-// The date line after `label`: year, month, day, the scale's name, weekday and
-// month name.
+// The date line after `label`: year, month, day, the scale ("GMT" when the
+// time was typed on UT1, "TDT" for TDT or any other answer), weekday and month
+// name.
 void write_date_line(Screen& screen, std::string_view label, const Observation& obs);
 
 // Whole hours with "##:", whole minutes, ":", seconds with `decimals` decimals

@@ -1,0 +1,146 @@
+#include "screens/events_screen.hpp"
+
+#include <array>
+
+#include "console/number_format.hpp"
+#include "console/sexagesimal.hpp"
+#include "screens/navigation_screen.hpp"
+#include "screens/time_lines.hpp"
+
+namespace velmorand {
+
+namespace {
+
+constexpr int value_column = 9;         // sign or day mark of the times
+constexpr int explanation_column = 25;  // the explanations
+
+// Index 1..4 as in the event table (0 unused).
+// clang-format off
+constexpr std::array<std::string_view, 5> event_names    = {"", "SUN",     "CIVIL TWILIGHT", "NAUTICAL TWILIGHT", "ASTRONOMICAL TWILIGHT"};
+constexpr std::array<std::string_view, 5> morning_labels = {"", " RISE =", " CIVI =",        " NAUT =",           " ASTR ="};
+constexpr std::array<std::string_view, 5> evening_labels = {"", " SET  =", " CIVI =",        " NAUT =",           " ASTR ="};
+// clang-format on
+
+// The labels of the two equation-of-time lines (0 h and 12 h UT1), index 1..2.
+constexpr std::array<std::string_view, 3> passage_labels = {"", "     00 HR, GMT, MIDNIGHT",
+                                                            "     12 HR, GMT, NOON"};
+
+// RISE or SET for the Sun itself, BEGIN or END for a twilight.
+std::string_view event_word(const EventResult& e) {
+  const bool morning = e.event_direction == EventDirection::morning;
+  if (e.event_index == 1) return morning ? "RISE" : "SET";
+  return morning ? "BEGIN" : "END";
+}
+
+std::size_t table_index(int event_index) {
+  return event_index >= 1 && event_index <= 4 ? static_cast<std::size_t>(event_index) : 0;
+}
+
+}  // namespace
+
+std::string_view place_text(double longitude_deg, double zone_hours) {
+  return longitude_deg == 0 && zone_hours == 0 ? ", GMT" : ", LOCAL TIME";
+}
+
+std::string_view event_name(int event_index) {
+  return event_names[table_index(event_index)];
+}
+
+void write_events_header(Screen& screen, const Observation& obs) {
+  write_date_line(screen, " DATE = ", obs);
+  write_latitude_line(screen, obs);
+  write_longitude_line(screen, obs);
+  write_zone_line(screen, obs);
+  screen.write("   SUN MERIDIAN PASSAGE:");
+  screen.end_line();
+}
+
+void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_view place) {
+  for (int i = 1; i <= 2; ++i) {
+    screen.write(" EQT  = ");
+    write_signed_hms(screen, p.equation_of_time_hours[static_cast<std::size_t>(i)], 2, 1);
+    screen.write(passage_labels[static_cast<std::size_t>(i)]);
+    screen.end_line();
+  }
+
+  screen.write(" E-T  =");
+  screen.move_to_column(value_column);
+  write_signed_hms(screen, p.ephemeris_transit_hours, 2, 0);
+  screen.move_to_column(explanation_column);
+  screen.write("EPHEMERIS TRANSIT, GMT");
+  screen.end_line();
+
+  screen.write(" TRAN =");
+  screen.move_to_column(value_column);
+  write_signed_hms(screen, p.meridian_transit_hours, 2, 0);
+  screen.write(" (");
+  screen.write(p.transit_side == Hemisphere::south ? "s" : "n");
+  write_number_with_mask(screen, "##", p.computed_altitude_deg);
+  screen.write(")");
+  screen.move_to_column(explanation_column);
+  screen.write("MERIDIAN TRANSIT");
+  screen.write(place);
+  screen.end_line();
+
+  screen.write("   SUN RISE, SET AND TWILIGHT:");
+  screen.end_line();
+}
+
+void write_event_line(Screen& screen, const EventResult& e, std::string_view place) {
+  const std::size_t k = table_index(e.event_index);
+  if (e.status == EventStatus::found) {
+    screen.write(e.event_direction == EventDirection::morning ? morning_labels[k]
+                                                              : evening_labels[k]);
+    screen.move_to_column(value_column);
+    screen.write(e.event_day == EventDay::following  ? "f"
+                 : e.event_day == EventDay::previous ? "p"
+                                                     : " ");
+    write_hms(screen, e.event_time_hours, 2, 0);
+    screen.write(" (");
+    write_number_with_mask(screen, "###", e.true_azimuth_deg);
+    screen.write(")");
+    screen.move_to_column(explanation_column);
+    screen.write(event_names[k]);
+    screen.write(" ");
+    screen.write(event_word(e));
+    screen.write(place);
+    if (e.event_day == EventDay::following)
+      screen.write(", FOLLOWING DAY");
+    else if (e.event_day == EventDay::previous)
+      screen.write(", PREVIOUS DAY");
+    screen.end_line();
+  } else {
+    screen.write(e.status == EventStatus::always_below ? " ALWAYS BELOW" : " ALWAYS ABOVE");
+    screen.move_to_column(explanation_column);
+    screen.write(event_names[k]);
+    screen.write(" ");
+    screen.write(event_word(e));
+    screen.end_line();
+  }
+}
+
+void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs) {
+  screen.write(" DUR  =");
+  screen.move_to_column(value_column);
+  write_signed_hms(screen, events.search.daylight_duration_hours, 2, 0);
+  screen.move_to_column(explanation_column);
+  screen.write("DURATION OF DAYLIGHT, RISE TO SET");
+  screen.end_line();
+
+  screen.write(" T-O  =");
+  screen.move_to_column(value_column);
+  write_signed_hms(screen, events.time_offset_hours, 2, 0);
+  screen.move_to_column(explanation_column);
+  screen.write("TIME OFFSET, TIME ZONE ");
+  write_number_plain(screen, obs.zone_hours);
+  screen.write("& LONGITUDE ");
+  write_dm(screen, obs.longitude_deg, 3, 1);
+  screen.write(obs.lon_hemisphere);
+  screen.end_line();
+
+  screen.move_to_column(13);
+  screen.write("+-:01 SECOND TIMES");
+  screen.end_line();
+}
+
+}  // namespace velmorand

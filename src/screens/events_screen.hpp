@@ -1,0 +1,30 @@
+#pragma once
+// Screen 3: the meridian passage, the rise, set and twilight lines, the length
+// of daylight and the time offset.
+
+#include <string_view>
+
+#include "console/screen.hpp"
+#include "navigation/events.hpp"
+#include "navigation/observation.hpp"
+
+namespace velmorand {
+
+// ", GMT" at longitude 0 in zone 0, ", LOCAL TIME" otherwise.
+std::string_view place_text(double longitude_deg, double zone_hours);
+
+// The name of event k (1..4): "SUN", "CIVIL TWILIGHT", "NAUTICAL TWILIGHT",
+// "ASTRONOMICAL TWILIGHT".
+std::string_view event_name(int event_index);
+
+// Date, latitude, longitude, zone, and the meridian-passage heading.
+void write_events_header(Screen& screen, const Observation& obs);
+// EQT at 0 h and 12 h, E-T, TRAN with the place text, and the rise-set heading.
+void write_passage_lines(Screen& screen, const MeridianPassage& passage, std::string_view place);
+// One event's line: label, day mark, zone time, azimuth, name, word, place and
+// day, or the always-above/below text, name and word.
+void write_event_line(Screen& screen, const EventResult& event, std::string_view place);
+// DUR, T-O and the note on the precision of the times.
+void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs);
+
+}  // namespace velmorand

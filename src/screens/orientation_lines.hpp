@@ -1,0 +1,18 @@
+#pragma once
+// The nine Earth-orientation lines of screen 1: nutation, equation of the
+// equinoxes, the Sun's longitude, obliquity, GMST, GAST and LAST.
+
+#include "console/screen.hpp"
+#include "earth/nutation.hpp"
+#include "earth/sidereal_time.hpp"
+#include "navigation/observation.hpp"
+#include "sun/sun_place.hpp"
+
+namespace velmorand {
+
+// DP, DE, EQE, LO, OBL, GMST, GAST (twice) and LAST; the last line ends with
+// the observer's longitude and its letter as typed.
+void write_orientation_block(Screen& screen, const Nutation& nutation, const SiderealTime& sidereal,
+                             const SunPlace& sun, const Observation& obs);
+
+}  // namespace velmorand

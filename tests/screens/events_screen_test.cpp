@@ -1,0 +1,85 @@
+// The words of screen 3's event and transit lines, from the values of the
+// results: direction, status, day and side.
+#include "screens/events_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "support/observation_fixture.hpp"
+
+namespace velmorand::test {
+namespace {
+
+std::string event_line(const EventResult& e, std::string_view place) {
+  Screen screen;
+  write_event_line(screen, e, place);
+  return screen.take();
+}
+
+EventResult event(EventDirection direction, int index, EventStatus status, EventDay day,
+                  double hours, double azimuth) {
+  EventResult e;
+  e.event_direction = direction;
+  e.event_index = index;
+  e.status = status;
+  e.event_day = day;
+  e.event_time_hours = hours;
+  e.true_azimuth_deg = azimuth;
+  return e;
+}
+
+TEST(EventLine, LabelsWordsDayMarksAndAlwaysTexts) {
+  constexpr auto morning = EventDirection::morning, evening = EventDirection::evening;
+  constexpr auto found = EventStatus::found;
+  struct Case {
+    EventResult e;
+    const char* place;
+    const char* line;
+  };
+  const Case cases[] = {
+      {event(morning, 1, found, EventDay::same, 6.5, 89.4), ", LOCAL TIME",
+       " RISE =   6:30:00 ( 89) SUN RISE, LOCAL TIME\n"},
+      {event(evening, 1, found, EventDay::following, 0.5, 300.6), ", GMT",
+       " SET  = f 0:30:00 (301) SUN SET, GMT, FOLLOWING DAY\n"},
+      {event(morning, 2, found, EventDay::previous, 23.25, 45), ", LOCAL TIME",
+       " CIVI = p23:15:00 ( 45) CIVIL TWILIGHT BEGIN, LOCAL TIME, PREVIOUS DAY\n"},
+      {event(evening, 3, found, EventDay::same, 19, 281), ", GMT",
+       " NAUT =  19:00:00 (281) NAUTICAL TWILIGHT END, GMT\n"},
+      {event(morning, 4, EventStatus::always_above, EventDay::same, 0, 0), ", GMT",
+       " ALWAYS ABOVE           ASTRONOMICAL TWILIGHT BEGIN\n"},
+      {event(evening, 1, EventStatus::always_below, EventDay::following, 0, 0), ", GMT",
+       " ALWAYS BELOW           SUN SET\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(event_line(c.e, c.place), c.line);
+}
+
+TEST(EventLine, PlaceTextAndEventNames) {
+  EXPECT_EQ(place_text(0, 0), ", GMT");
+  EXPECT_EQ(place_text(-0.0, 0), ", GMT");
+  EXPECT_EQ(place_text(0, 1), ", LOCAL TIME");
+  EXPECT_EQ(place_text(0.1, 0), ", LOCAL TIME");
+  EXPECT_EQ(event_name(1), "SUN");
+  EXPECT_EQ(event_name(4), "ASTRONOMICAL TWILIGHT");
+}
+
+TEST(PassageLines, TransitSideAndLabels) {
+  MeridianPassage p;
+  p.passage_hours = {0, 0, 12};
+  p.equation_of_time_hours = {0, -7.5 / 60, 16.25 / 60};
+  p.ephemeris_transit_hours = 12.125;
+  p.meridian_transit_hours = 12.125;
+  p.computed_altitude_deg = 50.4;
+  p.transit_side = Hemisphere::north;
+  Screen screen;
+  write_passage_lines(screen, p, ", GMT");
+  const std::vector<std::string> lines = lines_of(screen.take());
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], " EQT  = - 0:07:30.0     00 HR, GMT, MIDNIGHT");
+  EXPECT_EQ(lines[1], " EQT  =   0:16:15.0     12 HR, GMT, NOON");
+  EXPECT_EQ(lines[3], " TRAN =  12:07:30 (n50) MERIDIAN TRANSIT, GMT");
+  p.transit_side = Hemisphere::south;
+  write_passage_lines(screen, p, ", LOCAL TIME");
+  EXPECT_EQ(lines_of(screen.take())[3], " TRAN =  12:07:30 (s50) MERIDIAN TRANSIT, LOCAL TIME");
+}
+
+}  // namespace
+}  // namespace velmorand::test
