@@ -11,7 +11,7 @@ seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORAND_FUZZ_BUILD:-$root/build-fuzz}
 findings=$build/findings
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORAND_FUZZ=ON -DVELMORAND_TESTS=OFF >/dev/null
