@@ -50,8 +50,9 @@ struct Nutation {
 // nonzero multiples of the fundamental arguments, reduced into 0..2 pi after
 // each addition. Against the full 106-term series (eraNut80) over 1800..2200
 // the differences stay below 0.0025" in delta psi and 0.0018" in delta epsilon.
-// A T that is not finite gives NaN; any finite T gives finite results, merely
-// inaccurate far outside a few thousand years.
+// Far outside a few thousand years the values are merely inaccurate. A T that
+// is not finite, or beyond about 1e102 (where the cubic terms overflow), gives
+// NaN for everything but the mean obliquity, which is then the constant.
 Nutation compute_nutation(double centuries_tdt);
 
 // Om, the mean longitude of the Moon's ascending node, measured on the ecliptic
