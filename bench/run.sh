@@ -1,5 +1,7 @@
 #!/bin/sh
-# The benchmarks (medians of five repetitions) and the whole-process figures.
+# The benchmarks and the whole-process figures. Google Benchmark repeats each
+# benchmark five times and reports the mean, median, spread and variation of
+# the five; the table after them (bench/main.cpp) is made of the medians.
 # Extra arguments go to the benchmark binary, e.g. --benchmark_filter=pass.
 set -eu
 cd "$(dirname "$0")/.."

@@ -11,12 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/pass.hpp"
-#include "app/state.hpp"
-
-namespace velmorand::bench {
-AlmanacState observation_state();  // observation.cpp
-}
+#include "pass_driver.hpp"
 
 namespace {
 
@@ -104,10 +99,10 @@ double __wrap_pow(double x, double y) {
 }
 
 int main() {
-  velmorand::AlmanacState state = velmorand::bench::observation_state();
+  velmorand::bench::observation();  // the dialog and the states first, unrecorded
   calls.reserve(1 << 16);
   recording = true;
-  velmorand::compute_pass(state);
+  velmorand::bench::compute_one_pass();
   recording = false;
   for (const Call& c : calls) {
     if (c.arity == 1)

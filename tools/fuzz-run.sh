@@ -3,14 +3,15 @@
 # sanitizers on), replays the kept regression inputs, then fuzzes for N seconds
 # (default 60) starting from a copy of the seed answer scripts. Any crash,
 # sanitizer report, timeout, leak or excess memory fails the run; the failing
-# input is left under fuzz-findings/ to be added to tests/fuzz/regressions/.
+# input is left under the build folder, in findings/ (build-fuzz/findings/ by
+# default), to be added to tests/fuzz/regressions/.
 set -euo pipefail
 
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VELMORAND_FUZZ_BUILD:-$root/build-fuzz}
-findings=$root/fuzz-findings
-jobs=$(nproc 2>/dev/null || echo 2)
+findings=$build/findings
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORAND_FUZZ=ON -DVELMORAND_TESTS=OFF >/dev/null

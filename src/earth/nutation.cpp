@@ -1,7 +1,6 @@
 #include "earth/nutation.hpp"
 
 #include <cmath>
-#include <utility>
 
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
@@ -167,74 +166,19 @@ constexpr std::array<double, 10> obliquity_polynomial = {-4680.93, -1.55, 1999.2
 // 84381.4448 seconds of arc.
 constexpr double obliquity_constant_deg = 23.43929022101508;
 
-// The nonzero multipliers of each row, in column order.
-struct NonzeroMultipliers {
-  int count = 0;
-  std::array<int, 5> column{};
-  std::array<double, 5> multiplier{};
-};
-
-constexpr std::array<NonzeroMultipliers, nutation_row_count> compact_multipliers(
-    const std::array<std::array<double, 5>, nutation_row_count>& rows) {
-  std::array<NonzeroMultipliers, nutation_row_count> out{};
-  for (int k = 0; k < nutation_row_count; ++k)
-    for (int j = 0; j < 5; ++j)
-      if (rows[k][j] != 0) {
-        out[k].column[out[k].count] = j;
-        out[k].multiplier[out[k].count] = rows[k][j];
-        ++out[k].count;
-      }
-  return out;
-}
-
-constexpr std::array<NonzeroMultipliers, nutation_row_count> nonzero_multipliers =
-    compact_multipliers(nutation_data.multiplier_rows);
-
-// Adds multiplier x fundamental argument to a term's argument and reduces the
-// sum into one turn as normalize_radians does. Between -1 and +2 turns (where
-// the sums of any sane date lie) its stepwise loops take at most one step each
-// way, so the steps are taken here as two selections, with no branch for the
-// processor to mispredict. Farther out (the huge arguments of an absurd date)
-// and for a value that is not finite, normalize_radians itself is called.
-[[gnu::always_inline]] inline double add_reduced(double argument, double product) {
-  const double turn = 2 * pi;
-  argument = product + argument;
-  if (argument >= -turn && argument <= 2 * turn) [[likely]] {
-    argument = argument < 0 ? argument + turn : argument;
-    argument = argument > turn ? argument - turn : argument;
-    return argument;
-  }
-  return normalize_radians(argument);
-}
-
-// Term k of the series: its argument from the nonzero multipliers of row k,
-// then its contributions to the sums in longitude and obliquity.
-template <std::size_t k>
-inline void add_term(const std::array<double, 5>& fundamental, double t, double& psi_sum,
-                     double& epsilon_sum) {
-  constexpr NonzeroMultipliers row = nonzero_multipliers[k];
-  double argument = 0;
-  [&]<std::size_t... i>(std::index_sequence<i...>) {
-    ((argument = add_reduced(argument, row.multiplier[i] * fundamental[row.column[i]])), ...);
-  }
-  (std::make_index_sequence<static_cast<std::size_t>(row.count)>{});
-  const std::array<double, 4>& c = nutation_coefficients[k];
-  psi_sum = (c[0] + c[1] * t / 10) * std::sin(argument) + psi_sum;
-  epsilon_sum = (c[2] + c[3] * t / 10) * std::cos(argument) + epsilon_sum;
-}
-
-template <std::size_t... k>
-void add_terms(std::index_sequence<k...>, const std::array<double, 5>& fundamental, double t,
-               double& psi_sum, double& epsilon_sum) {
-  (add_term<k>(fundamental, t, psi_sum, epsilon_sum), ...);
-}
-
 }  // namespace
 
 extern const std::array<std::array<double, 4>, nutation_row_count + 1> nutation_coefficients =
     fill_table(nutation_data.coefficient_rows);
 extern const std::array<std::array<double, 5>, nutation_row_count + 1> nutation_multipliers =
     fill_table(nutation_data.multiplier_rows);
+
+double moon_node_longitude_deg(double centuries_tdt) {
+  const double t = centuries_tdt;
+  const double t2 = t * t;
+  const double t3 = t * t * t;
+  return 125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000;
+}
 
 Nutation compute_nutation(double centuries_tdt) {
   const double t = centuries_tdt;
@@ -259,20 +203,30 @@ Nutation compute_nutation(double centuries_tdt) {
       357.52772 + 35999.05034 * t - 0.00016027778 * t2 - t3 / 300000,      // M
       134.96298 + 477198.867398 * t + 0.0086972222 * t2 + t3 / 56250,      // M'
       93.27191027 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327272.727,  // F
-      125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000,       // Om
+      moon_node_longitude_deg(t),                                          // Om
   };
   for (int j = 0; j < 5; ++j) {
     out.fundamental_arguments[j] = normalize_degrees(degrees[j]) / deg_per_rad;
   }
 
-  // 3. The series, term by term in table order, each argument built column by
-  // column and reduced after every nonzero multiplier.
+  // 3. The series, term by term in table order: each argument built column by
+  // column, reduced into one turn after every addition, then the term's share
+  // of the sums in longitude and obliquity.
   double psi_sum = 0;
   double epsilon_sum = 0;
-  add_terms(std::make_index_sequence<nutation_row_count>{}, out.fundamental_arguments, t, psi_sum,
-            epsilon_sum);
+  for (int k = 0; k < nutation_row_count; ++k) {
+    const std::array<double, 5>& multipliers = nutation_data.multiplier_rows[k];
+    double argument = 0;
+    for (int j = 0; j < 5; ++j) {
+      if (multipliers[j] == 0) continue;  // adds nothing to the argument
+      argument = normalize_radians(multipliers[j] * out.fundamental_arguments[j] + argument);
+    }
+    const std::array<double, 4>& c = nutation_data.coefficient_rows[k];
+    psi_sum = (c[0] + c[1] * t / 10) * std::sin(argument) + psi_sum;
+    epsilon_sum = (c[2] + c[3] * t / 10) * std::cos(argument) + epsilon_sum;
+  }
 
-  // 4 to 6.
+  // The sums into seconds of arc; the true obliquity.
   out.nutation_longitude_arcsec = psi_sum / 10000;
   out.nutation_obliquity_arcsec = epsilon_sum / 10000;
   out.mean_obliquity_deg = epsilon0;

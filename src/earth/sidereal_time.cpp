@@ -11,17 +11,17 @@ SiderealTime compute_sidereal_time(double days_ut1, double centuries_ut1,
                                    double nutation_longitude_arcsec, double true_obliquity_deg,
                                    double longitude_deg) {
   SiderealTime out;
-  // 1. Mean sidereal time, without a cubic term.
+  // Mean sidereal time, without a cubic term.
   const double theta =
       (360.98564736629 * days_ut1 + 280.46061837) + 0.000388 * (centuries_ut1 * centuries_ut1);
   out.gmst_deg = normalize_degrees(theta);
   out.gmst_hours = out.gmst_deg / 15;
-  // 2 to 4. Equation of the equinoxes: seconds of arc of the nutation in
+  // The equation of the equinoxes: seconds of arc of the nutation in
   // longitude become seconds of time by the division by 15.
   const double c = std::cos(true_obliquity_deg / deg_per_rad);
   out.equation_of_equinoxes_sec = c * nutation_longitude_arcsec / 15;
   out.equation_of_equinoxes_deg = c * nutation_longitude_arcsec / 3600;
-  // 5, 6. Apparent and local apparent sidereal time, east longitude positive.
+  // Apparent and local apparent sidereal time, east longitude positive.
   out.gast_deg = normalize_degrees(out.gmst_deg + out.equation_of_equinoxes_deg);
   out.last_deg = normalize_degrees(out.gast_deg + longitude_deg);
   return out;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "earth/nutation.hpp"
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
 
@@ -9,28 +10,28 @@ namespace velmorand {
 
 EventSiderealTime event_sidereal_time_terms(double jd_ut1, double jde) {
   EventSiderealTime out;
-  // 1, 2. Days and Julian centuries since J2000.0 on UT1 and on TDT.
-  const double du = jd_ut1 - 2451545;
-  const double tu = du / 36525;
-  const double dt = jde - 2451545;
-  const double t = dt / 36525;
+  // Days and Julian centuries since J2000.0 on UT1 and on TDT.
+  const double du = jd_ut1 - j2000_jd;
+  const double tu = du / days_per_julian_century;
+  const double dt = jde - j2000_jd;
+  const double t = dt / days_per_julian_century;
   const double t2 = t * t;
   const double t3 = t * t * t;
 
-  // 3. Mean sidereal time (the constant added first).
+  // Mean sidereal time (the constant added first).
   out.gmst_deg = normalize_degrees(280.46061837 + 360.98564736629 * du + 0.000388 * (tu * tu));
-  // 4. Longitude of the Moon's ascending node.
-  out.node_deg = normalize_degrees(125.04452 - 1934.136261 * t + 0.0020708333 * t2 + t3 / 450000);
-  // 5. Mean longitude of the Sun; the cubic term is T^3 / 49931.
+  // Longitude of the Moon's ascending node.
+  out.node_deg = normalize_degrees(moon_node_longitude_deg(t));
+  // Mean longitude of the Sun; the cubic term is T^3 / 49931.
   out.sun_mean_longitude_deg =
       normalize_degrees(280.4664567 + 36000.76983 * t + 0.0003032028 * t2 + t3 / 49931);
-  // 6. Mean longitude of the Moon.
+  // Mean longitude of the Moon.
   out.moon_mean_longitude_deg = normalize_degrees(218.3165 + 481267.8813 * t);
-  // 7. Cubic mean obliquity.
+  // Cubic mean obliquity.
   out.mean_obliquity_deg =
       normalize_degrees((84381.448 - 46.815 * t - 0.00059 * t2 + 0.001813 * t3) / 3600);
 
-  // 8, 9. Four-term nutation, seconds of arc; the doubled angles are formed in
+  // Four-term nutation, seconds of arc; the doubled angles are formed in
   // degrees before the division by deg_per_rad.
   const double om = out.node_deg;
   const double l = out.sun_mean_longitude_deg;
@@ -42,7 +43,7 @@ EventSiderealTime event_sidereal_time_terms(double jd_ut1, double jde) {
       9.2 * std::cos(om / deg_per_rad) + 0.57 * std::cos((2 * l) / deg_per_rad) +
       0.1 * std::cos((2 * lm) / deg_per_rad) - 0.09 * std::cos((2 * om) / deg_per_rad);
 
-  // 10 to 12.
+  // True obliquity, the equation of the equinoxes (degrees) and GAST.
   out.true_obliquity_deg = out.mean_obliquity_deg + out.nutation_obliquity_arcsec / 3600;
   out.equation_of_equinoxes_deg =
       out.nutation_longitude_arcsec * std::cos(out.true_obliquity_deg / deg_per_rad) / 3600;

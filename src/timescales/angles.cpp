@@ -8,9 +8,11 @@
 // a conversion sequence. The two reductions that run for nearly every angle of
 // every trial instant get a clone for such processors, picked when the program
 // loads: about 5% off a whole pass. floor() is exact either way, so the digits
-// do not depend on the clone. GCC only: clang 14 builds just the first clone
-// unless every declaration carries the attribute, and GCC then fails to link.
-#if defined(__GNUC__) && !defined(__clang__)
+// do not depend on the clone. The clone needs an x86-64 target and the loader's
+// indirect functions (glibc); elsewhere there is the one plain version. GCC
+// only: clang 14 builds just the first clone unless every declaration carries
+// the attribute, and GCC then fails to link. (<cmath> above defines __GLIBC__.)
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__GLIBC__)
 #define FLOOR_CLONES __attribute__((target_clones("sse4.1", "default")))
 #else
 #define FLOOR_CLONES

@@ -10,13 +10,31 @@ struct JulianDay {
   std::string_view calendar_name;  // "GREGORIAN" or "JULIAN"
 };
 
-// Julian day of year/month/day (astronomical year numbering; the day may carry a
-// fraction) plus day_fraction. Dates up to 1582 October 14 are Julian, from
-// 1582 October 15 on Gregorian, decided from the unadjusted date (Meeus, ch. 7).
+// Julian day of a calendar date.
+//
+// Given:
+//   year, month, day  the date; astronomical year numbering (year 0 is 1 BC,
+//                     -1 is 2 BC), month 1..12, the day may carry a fraction
+//   day_fraction      a fraction of a day added at the end (the time of day)
+// Returned:
+//   jd                the Julian day, days from noon of -4712 January 1
+//                     (Julian calendar); a date at 0 h gives a value ending in .5.
+//                     It counts on the time scale of the time of day given
+//                     (UT1 or TDT): the formula itself has none.
+//   calendar_name     "JULIAN" for dates up to 1582 October 14 (the ten dropped
+//                     days 5..14 included, as Julian dates), "GREGORIAN" from 1582
+//                     October 15 on, decided from the date as given, before the
+//                     January and February shift
+//
+// Method: Meeus, ch. 7, with floor(365.25 y) (by truncation for negative y) and
+// floor(30.6001 (m + 1)). Months beyond 1..12 and days beyond the month are not
+// rejected: they count on from the formula. Non-finite inputs give a
+// non-finite jd.
 JulianDay julian_day(double year, double month, double day, double day_fraction);
 
-// Day of the week of the Julian day jd of 0 h: 0 = Sunday ... 6 = Saturday;
-// NaN when jd is not finite.
+// Day of the week of the Julian day jd of 0 h: round(jd + 1.5) mod 7 with halves
+// to the even number, 0 = Sunday ... 6 = Saturday, a floored remainder so that
+// dates before the epoch count too; NaN when jd is not finite.
 double weekday_index(double jd);
 
 }  // namespace velmorand

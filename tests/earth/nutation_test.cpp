@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
@@ -80,18 +81,6 @@ TEST(Nutation, ObliquityPolynomialCutOffAtTenThousandYears) {
   EXPECT_EQ(n.true_obliquity_deg, n.nutation_obliquity_arcsec / 3600 + 23.43929022101508);
 }
 
-TEST(Nutation, RepeatableToTheLastDigit) {
-  for (double t : {0.0, -0.127296372348, 0.0474, 1.5, -2.0}) {
-    const Nutation a = compute_nutation(t);
-    const Nutation b = compute_nutation(t);
-    EXPECT_EQ(a.nutation_longitude_arcsec, b.nutation_longitude_arcsec);
-    EXPECT_EQ(a.nutation_obliquity_arcsec, b.nutation_obliquity_arcsec);
-    EXPECT_EQ(a.mean_obliquity_deg, b.mean_obliquity_deg);
-    EXPECT_EQ(a.true_obliquity_deg, b.true_obliquity_deg);
-    EXPECT_EQ(a.fundamental_arguments, b.fundamental_arguments);
-  }
-}
-
 TEST(Nutation, FundamentalArgumentsInOneTurn) {
   for (double t = -30; t <= 30; t += 0.0137) {
     const Nutation n = compute_nutation(t);
@@ -102,37 +91,72 @@ TEST(Nutation, FundamentalArgumentsInOneTurn) {
   }
 }
 
-// The series summed plainly from the public tables: every term's argument
-// built over all five columns, zero multipliers included, with
-// normalize_radians after each addition.
-std::array<double, 2> plain_series(double t, const std::array<double, 5>& fundamental) {
-  double psi = 0;
-  double eps = 0;
-  for (int k = 0; k < nutation_row_count; ++k) {
-    double argument = 0;
-    for (int j = 0; j < 5; ++j)
-      argument = normalize_radians(nutation_multipliers[k][j] * fundamental[j] + argument);
-    const std::array<double, 4>& c = nutation_coefficients[k];
-    psi = (c[0] + c[1] * t / 10) * std::sin(argument) + psi;
-    eps = (c[2] + c[3] * t / 10) * std::cos(argument) + eps;
+// The last bit of both sums, which the screens' digits rest on: the values are
+// the ones this series gave while its sums were checked against independent
+// sources, to the last digit the sources give: at T = 0 and at 1987 April 10
+// against the worked values (the two tests above); the years 1800 to 2150 and
+// T = 87.25 and -63.1 lie in the spans where tests/reference compares the series
+// with eraNut80 (the 1800..2200 envelope, the term-by-term fit over
+// T = -100..100). A change to the order
+// of the sums, to the reduction of the term arguments or to a table entry
+// moves a last bit here. The last three instants lie so far out (up to five
+// million years) that the term arguments are many turns long before their
+// reduction; no source states these values: they pin how the reduction works
+// there, not astronomy.
+TEST(Nutation, KeepsTheLastBitOfBothSums) {
+  struct Case {
+    double t, delta_psi, delta_epsilon;
+  };
+  const Case cases[] = {
+      {0x0p+0, -0x1.bd8a7775b3e2dp+3, -0x1.7187bc5a47a7cp+2},                 // J2000.0
+      {-0x1.04b3f5e1100ebp-3, -0x1.e4daed066c694p+1, 0x1.2e292129d026ap+3},   // 1987 April 10
+      {-0x1p+1, -0x1.0fda30ae7b667p+3, 0x1.c97e5f80d4d2ap+2},                 // 1800
+      {-0x1.f8fc504816fp-1, 0x1.9097edfccabbcp+3, -0x1.6ae13f191b0e2p+2},     // 1901
+      {0x1.faacd9e83e426p-3, -0x1.f870f13efa89fp+0, 0x1.32b9a37025c3cp+3},    // 2024
+      {0x1.8p+0, -0x1.02136d437ca8p+4, -0x1.5760b89427f5bp+1},                // 2150
+      {0x1.5dp+6, 0x1.d53bc27ddd501p+3, -0x1.6a8a1e1aeb998p+2},               // 10725
+      {-0x1.f8ccccccccccdp+5, -0x1.8bf13bb6fd0fap+3, -0x1.b15f0817df21bp+2},  // -4310
+      {0x1.f4p+9, 0x1.ef955a2a3dabfp+4, -0x1.3f1735ebf810ep+2},
+      {-0x1.24f8p+18, 0x1.413643345cd89p+12, 0x1.0662720332258p+6},
+      {0x1.7d784p+25, 0x1.4cefe7ca13553p+17, -0x1.8543aacd42243p+15},
+  };
+  for (const Case& c : cases) {
+    const Nutation n = compute_nutation(c.t);
+    EXPECT_EQ(n.nutation_longitude_arcsec, c.delta_psi) << "T = " << c.t;
+    EXPECT_EQ(n.nutation_obliquity_arcsec, c.delta_epsilon) << "T = " << c.t;
   }
-  return {psi / 10000, eps / 10000};
 }
 
-// The fast evaluation (nonzero multipliers only, the reduction by selections)
-// gives the plain sums bit for bit: over ten millennia either side of J2000,
-// where the term arguments cross 0 and one turn in every way, and at dates so
-// absurd that the arguments lie many turns out.
-TEST(Nutation, SameBitsAsThePlainSeries) {
-  std::vector<double> ts;
-  for (int i = 0; i <= 40000; ++i) ts.push_back(-100 + i * (200.0 / 40000) + 1e-7 * (i % 7));
-  for (double t : {1e3, -1e3, 12345.678, 1e5, -3e5, 1e6, 5e7}) ts.push_back(t);
-  for (double t : ts) {
-    const Nutation n = compute_nutation(t);
-    const std::array<double, 2> plain = plain_series(t, n.fundamental_arguments);
-    ASSERT_EQ(n.nutation_longitude_arcsec, plain[0]) << "T = " << t;
-    ASSERT_EQ(n.nutation_obliquity_arcsec, plain[1]) << "T = " << t;
+// The same guard over the whole span of the term-by-term fit against eraNut80:
+// the bits of both sums at T = -100, -99.99, ..., +100 (20001 instants), folded
+// into one 64-bit FNV-1a digest. A last-bit change anywhere (about a third of
+// these instants move when each argument is reduced once at its end instead of
+// after every addition) changes the digest.
+TEST(Nutation, KeepsTheLastBitOverTwentyThousandYears) {
+  std::uint64_t digest = 14695981039346656037ULL;
+  auto fold = [&digest](double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) {
+      digest ^= (bits >> (8 * i)) & 0xff;
+      digest *= 1099511628211ULL;
+    }
+  };
+  for (int i = 0; i <= 20000; ++i) {
+    const Nutation n = compute_nutation(-100 + i * 0.01);
+    fold(n.nutation_longitude_arcsec);
+    fold(n.nutation_obliquity_arcsec);
   }
+  EXPECT_EQ(digest, 0xb7e7a06ac1f05eacULL);
+}
+
+// The node polynomial that the nutation and the event search's sidereal time
+// share: its constant at J2000.0, and the 1987 April 10 value of the worked
+// example above (11.253083 degrees once reduced).
+TEST(Nutation, MoonNodeLongitude) {
+  EXPECT_EQ(moon_node_longitude_deg(0), 125.04452);
+  EXPECT_NEAR(normalize_degrees(moon_node_longitude_deg((2446895.5 - 2451545.0) / 36525)),
+              11.253083, 5e-7);
 }
 
 // Terms whose multipliers are all 0 but one are the plain harmonics of that
