@@ -72,7 +72,7 @@ void write_julian_day_lines(Screen& screen, const TimeArguments& time) {
   screen.write(" JD   = ");
   write_number_with_mask(screen, "########.######", time.jd_ut1);
   screen.write(" JULIAN DAYS, UT1, ");
-  screen.write(time.calendar_name);
+  screen.write(time.calendar == Calendar::gregorian ? "GREGORIAN" : "JULIAN");
   screen.end_line();
 
   screen.write(" JD E = ");

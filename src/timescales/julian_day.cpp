@@ -31,7 +31,7 @@ JulianDay julian_day(double year, double month, double day, double day_fraction)
   // rounding down.
   const double d = std::floor(30.6001 * (m + 1));
   const double jd = b + c + d + day + 1720994.5 + day_fraction;
-  return {jd, gregorian ? "GREGORIAN" : "JULIAN"};
+  return {jd, gregorian ? Calendar::gregorian : Calendar::julian};
 }
 
 double weekday_index(double jd) {

@@ -1,13 +1,14 @@
 #pragma once
 // Julian day of a calendar date and the day of the week.
 
-#include <string_view>
-
 namespace velmorand {
 
+// The calendar a date is counted in.
+enum class Calendar { julian, gregorian };
+
 struct JulianDay {
-  double jd;                       // Julian day, days
-  std::string_view calendar_name;  // "GREGORIAN" or "JULIAN"
+  double jd;          // Julian day, days
+  Calendar calendar;  // Julian up to 1582 October 14, Gregorian from October 15
 };
 
 // Julian day of a calendar date.
@@ -21,8 +22,8 @@ struct JulianDay {
 //                     (Julian calendar); a date at 0 h gives a value ending in .5.
 //                     It counts on the time scale of the time of day given
 //                     (UT1 or TDT): the formula itself has none.
-//   calendar_name     "JULIAN" for dates up to 1582 October 14 (the ten dropped
-//                     days 5..14 included, as Julian dates), "GREGORIAN" from 1582
+//   calendar          julian for dates up to 1582 October 14 (the ten dropped
+//                     days 5..14 included, as Julian dates), gregorian from 1582
 //                     October 15 on, decided from the date as given, before the
 //                     January and February shift
 //

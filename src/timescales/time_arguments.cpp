@@ -51,7 +51,7 @@ TimeArguments compute_time_arguments(double year, double month, double day, Time
       typed == TimeScale::tdt ? t.ut1_day_fraction + clock_day_carry : t.ut1_day_fraction;
   const JulianDay ut1_day = julian_day(year, month, day, ut1_fraction);
   t.jd_ut1 = ut1_day.jd;
-  t.calendar_name = ut1_day.calendar_name;
+  t.calendar = ut1_day.calendar;
 
   t.tdt_day_fraction = (tdt.minute / 60 + tdt.hour + tdt.second / 3600) / 24;
   const double tdt_fraction =

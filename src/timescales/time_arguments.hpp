@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "timescales/julian_day.hpp"
+
 namespace velmorand {
 
 // A time of day on one scale: hours, minutes and seconds.
@@ -49,15 +51,15 @@ ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTim
                                ClockTime tdt);
 
 struct TimeArguments {
-  double ut1_day_fraction = 0;     // UT1 clock as a fraction of a day, 0..1
-  double tdt_day_fraction = 0;     // TDT clock as a fraction of a day, 0..1
-  double jd_ut1 = 0;               // Julian day of the instant on UT1
-  double jde = 0;                  // Julian ephemeris day (TDT)
-  std::string_view calendar_name;  // calendar of the UT1 call: "GREGORIAN" or "JULIAN"
-  double days_ut1 = 0;             // jd_ut1 - 2451545.0, days of UT1 since J2000.0
-  double centuries_ut1 = 0;        // days_ut1 / 36525, Julian centuries
-  double days_tdt = 0;             // jde - 2451545.0, days of TDT since J2000.0
-  double centuries_tdt = 0;        // days_tdt / 36525, Julian centuries
+  double ut1_day_fraction = 0;              // UT1 clock as a fraction of a day, 0..1
+  double tdt_day_fraction = 0;              // TDT clock as a fraction of a day, 0..1
+  double jd_ut1 = 0;                        // Julian day of the instant on UT1
+  double jde = 0;                           // Julian ephemeris day (TDT)
+  Calendar calendar = Calendar::gregorian;  // the calendar of the date (of the UT1 call)
+  double days_ut1 = 0;                      // jd_ut1 - 2451545.0, days of UT1 since J2000.0
+  double centuries_ut1 = 0;                 // days_ut1 / 36525, Julian centuries
+  double days_tdt = 0;                      // jde - 2451545.0, days of TDT since J2000.0
+  double centuries_tdt = 0;                 // days_tdt / 36525, Julian centuries
 };
 
 // The Julian days of the instant on both scales and the days and Julian

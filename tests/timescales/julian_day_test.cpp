@@ -12,34 +12,34 @@ namespace {
 struct JdCase {
   double year, month, day, fraction;
   double jd;
-  const char* calendar;
+  Calendar calendar;
 };
 
 TEST(JulianDay, PartCases) {
   const JdCase cases[] = {
-      {2000, 1, 1, 0.5, 2451545.0, "GREGORIAN"},
-      {1957, 10, 4.81, 0, 2436116.31, "GREGORIAN"},
-      {1987, 1, 27.0, 0, 2446822.5, "GREGORIAN"},
-      {1900, 1, 1.0, 0, 2415020.5, "GREGORIAN"},
-      {1600, 12, 31.0, 0, 2305812.5, "GREGORIAN"},
-      {1582, 10, 4.0, 0, 2299159.5, "JULIAN"},
-      {1582, 10, 15.0, 0, 2299160.5, "GREGORIAN"},
-      {1582, 10, 10.0, 0, 2299165.5, "JULIAN"},  // a dropped day, computed as Julian
-      {333, 1, 27.5, 0, 1842713.0, "JULIAN"},
-      {837, 4, 10.3, 0, 2026871.8, "JULIAN"},
-      {2000, 3, 0, 0, 2451603.5, "GREGORIAN"},  // day 0: the last day of February
-      {2000, 2, 29, 0, 2451603.5, "GREGORIAN"},
-      {-4712, 1, 1.5, 0, 0.0, "JULIAN"},
-      {-4712, 3, 1.0, 0, 59.5, "JULIAN"},
-      {-1000, 7, 12.5, 0, 1356001.0, "JULIAN"},
-      {-123, 12, 31.0, 0, 1676496.5, "JULIAN"},
-      {-122, 1, 1.0, 0, 1676497.5, "JULIAN"},
+      {2000, 1, 1, 0.5, 2451545.0, Calendar::gregorian},
+      {1957, 10, 4.81, 0, 2436116.31, Calendar::gregorian},
+      {1987, 1, 27.0, 0, 2446822.5, Calendar::gregorian},
+      {1900, 1, 1.0, 0, 2415020.5, Calendar::gregorian},
+      {1600, 12, 31.0, 0, 2305812.5, Calendar::gregorian},
+      {1582, 10, 4.0, 0, 2299159.5, Calendar::julian},
+      {1582, 10, 15.0, 0, 2299160.5, Calendar::gregorian},
+      {1582, 10, 10.0, 0, 2299165.5, Calendar::julian},  // a dropped day, computed as Julian
+      {333, 1, 27.5, 0, 1842713.0, Calendar::julian},
+      {837, 4, 10.3, 0, 2026871.8, Calendar::julian},
+      {2000, 3, 0, 0, 2451603.5, Calendar::gregorian},  // day 0: the last day of February
+      {2000, 2, 29, 0, 2451603.5, Calendar::gregorian},
+      {-4712, 1, 1.5, 0, 0.0, Calendar::julian},
+      {-4712, 3, 1.0, 0, 59.5, Calendar::julian},
+      {-1000, 7, 12.5, 0, 1356001.0, Calendar::julian},
+      {-123, 12, 31.0, 0, 1676496.5, Calendar::julian},
+      {-122, 1, 1.0, 0, 1676497.5, Calendar::julian},
   };
   for (const JdCase& c : cases) {
     const JulianDay r = julian_day(c.year, c.month, c.day, c.fraction);
     // Decimal days like 4.81 carry their binary rounding into the sum.
     EXPECT_NEAR(r.jd, c.jd, 1e-9) << c.year << "-" << c.month << "-" << c.day;
-    EXPECT_EQ(r.calendar_name, c.calendar) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(r.calendar, c.calendar) << c.year << "-" << c.month << "-" << c.day;
   }
 }
 
@@ -51,13 +51,13 @@ TEST(JulianDay, WholeAndHalfDaysAreExact) {
 }
 
 TEST(JulianDay, CalendarChosenFromTheUnadjustedDate) {
-  EXPECT_EQ(julian_day(1582, 11, 1, 0).calendar_name, "GREGORIAN");
-  EXPECT_EQ(julian_day(1582, 12, 1, 0).calendar_name, "GREGORIAN");
-  EXPECT_EQ(julian_day(1582, 2, 1, 0).calendar_name, "JULIAN");
-  EXPECT_EQ(julian_day(1582, 10, 14, 0).calendar_name, "JULIAN");
-  EXPECT_EQ(julian_day(1582, 10, 14.9, 0).calendar_name, "JULIAN");
+  EXPECT_EQ(julian_day(1582, 11, 1, 0).calendar, Calendar::gregorian);
+  EXPECT_EQ(julian_day(1582, 12, 1, 0).calendar, Calendar::gregorian);
+  EXPECT_EQ(julian_day(1582, 2, 1, 0).calendar, Calendar::julian);
+  EXPECT_EQ(julian_day(1582, 10, 14, 0).calendar, Calendar::julian);
+  EXPECT_EQ(julian_day(1582, 10, 14.9, 0).calendar, Calendar::julian);
   // 1583 January: y = 1582 after the month shift, but the date is Gregorian.
-  EXPECT_EQ(julian_day(1583, 1, 1, 0).calendar_name, "GREGORIAN");
+  EXPECT_EQ(julian_day(1583, 1, 1, 0).calendar, Calendar::gregorian);
   EXPECT_EQ(julian_day(1583, 1, 1, 0).jd, 2299238.5);
   // The day after 1582 October 4 (Julian) is October 15 (Gregorian).
   EXPECT_EQ(julian_day(1582, 10, 15, 0).jd - julian_day(1582, 10, 4, 0).jd, 1);

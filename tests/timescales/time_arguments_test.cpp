@@ -110,7 +110,7 @@ TEST(TimeArguments, WorkedInstant2004September30) {
   EXPECT_EQ(t.ut1_day_fraction, 0.5);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
   EXPECT_NEAR(t.jde, 2453279.000747338, 5e-10);
-  EXPECT_EQ(t.calendar_name, "GREGORIAN");
+  EXPECT_EQ(t.calendar, Calendar::gregorian);
   EXPECT_NEAR(t.tdt_day_fraction, (12 + 1 / 60.0 + 4.57 / 3600) / 24, 1e-15);
   EXPECT_EQ(t.days_ut1, 1734);
   EXPECT_EQ(t.centuries_ut1, 1734 / 36525.0);
@@ -121,7 +121,7 @@ TEST(TimeArguments, WorkedInstant2004September30) {
   const TimeArguments u = pass(2004, 9, 30, "T", {12, 1, 4.57}, 64.57);
   EXPECT_NEAR(u.jd_ut1, 2453279.0, 5e-10);
   EXPECT_NEAR(u.jde, t.jde, 5e-10);
-  EXPECT_EQ(u.calendar_name, "GREGORIAN");
+  EXPECT_EQ(u.calendar, Calendar::gregorian);
 }
 
 TEST(TimeArguments, CarryEntersOnlyTheConvertedJulianDay) {
@@ -180,12 +180,12 @@ TEST(TimeArguments, OtherLetterGivesEqualJulianDays) {
 }
 
 TEST(TimeArguments, CalendarNameOfTheUt1Call) {
-  EXPECT_EQ(pass(1582, 10, 4, "U", {12, 0, 0}, 7200).calendar_name, "JULIAN");
-  EXPECT_EQ(pass(1582, 10, 15, "T", {0, 0, 30}, 65).calendar_name, "GREGORIAN");
+  EXPECT_EQ(pass(1582, 10, 4, "U", {12, 0, 0}, 7200).calendar, Calendar::julian);
+  EXPECT_EQ(pass(1582, 10, 15, "T", {0, 0, 30}, 65).calendar, Calendar::gregorian);
   // 1582 October 4, 23:59:30 UT1 + 65 s: the TDT instant is the next day,
   // 1582 October 15 (Gregorian), one Julian day after October 4.
   const TimeArguments t = pass(1582, 10, 4, "U", {23, 59, 30}, 65);
-  EXPECT_EQ(t.calendar_name, "JULIAN");
+  EXPECT_EQ(t.calendar, Calendar::julian);
   EXPECT_NEAR(t.jde, 2299160.5 + 35 / 86400.0, 1e-9);
 }
 
