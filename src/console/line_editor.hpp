@@ -30,8 +30,9 @@ class LineEditor {
   // Reads one reply: at most max_kept bytes of it, without its line end; nothing
   // at end of input (Ctrl-D on an empty line). `prompt` is the text of the
   // current line before the reply. When `prompt_shown` is false the editor draws
-  // it; when true it is on the terminal already, from the line's start, and
-  // the editor draws the line again over it when the first key comes.
+  // it; when true it is (or is about to be) on the terminal already, from the
+  // line's start, and the editor draws the line again over it when the first
+  // key comes.
   virtual std::optional<std::string> read(const std::string& prompt, bool prompt_shown,
                                           std::size_t max_kept) = 0;
 };

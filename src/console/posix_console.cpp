@@ -180,16 +180,17 @@ PosixConsole::PosixConsole()
 // - Standard output is the terminal of the input: the editor draws on it, and
 //   the prompt is handed to it instead of being written, so that every redraw
 //   (after a Left or a Backspace, after Ctrl-Z and fg) keeps it.
-// - Standard output goes elsewhere (`velmorand | tee log`, `velmorand > file`):
-//   the prompt goes out with the rest of the output, and the user's terminal
-//   may show it already through tee. The editor draws on the terminal of the
-//   input itself (opened for writing), and must not show the prompt a second
-//   time: it draws nothing until the first key comes, then draws the line from
-//   its start with the prompt's same text over itself, which keeps its columns
-//   right for the editing that follows. Waiting for the first key lets tee's
-//   copy of the prompt arrive first. With `> file` that draw is the only
-//   prompt the terminal shows. The output itself gets the prompts and
-//   screens, not the replies: the input rules of a terminal.
+// - Standard output goes elsewhere: the prompt goes out with the rest of the
+//   output, and the editor draws on the terminal of the input itself (opened
+//   for writing). To a pipe (`velmorand | tee log`) the user's terminal may
+//   show the prompt already, through tee, and must not show it a second time:
+//   the editor draws nothing until the first key comes (by then tee's copy has
+//   arrived), then draws the line from its start with the prompt's same text
+//   over itself, which keeps its columns right for the editing that follows.
+//   To a file or a device (`velmorand > file`) nothing else shows the prompt:
+//   the editor draws it at once.
+//   The output itself gets the prompts and the screens, not the replies: the
+//   input rules of a terminal.
 void PosixConsole::open_line_editor() {
   if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
     editor_ = LineEditor::open(STDOUT_FILENO);
@@ -199,7 +200,11 @@ void PosixConsole::open_line_editor() {
   const char* name = ttyname(STDIN_FILENO);
   if (name == nullptr) return;
   opened_display_fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (opened_display_fd >= 0) editor_ = LineEditor::open(opened_display_fd);
+  if (opened_display_fd < 0) return;
+  editor_ = LineEditor::open(opened_display_fd);
+  struct stat out {};
+  output_to_a_reader_ =
+      fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode));
 }
 
 PosixConsole::~PosixConsole() {
@@ -232,16 +237,18 @@ std::string PosixConsole::read_reply() {
 }
 
 std::string PosixConsole::read_edited_reply() {
-  // The editor draws the prompt when it shares the output's terminal and
-  // nothing of the current line has been written yet.
-  const bool editor_draws_prompt = editor_on_output_ && screen_.line_pending();
+  const bool line_pending = screen_.line_pending();
   std::string out = screen_.take();
-  if (editor_draws_prompt) out.resize(out.size() - screen_.line().size());
+  bool prompt_shown = output_to_a_reader_;
+  if (editor_on_output_) {
+    // Handed to the editor unless some of the line was written already.
+    prompt_shown = !line_pending;
+    if (line_pending) out.resize(out.size() - screen_.line().size());
+  }
   write_all(STDOUT_FILENO, out);
   set_mode(mode_edit);
   if (!editor_on_output_) separate_display_fd = opened_display_fd;
-  std::optional<std::string> reply =
-      editor_->read(screen_.line(), !editor_draws_prompt, max_reply_bytes);
+  std::optional<std::string> reply = editor_->read(screen_.line(), prompt_shown, max_reply_bytes);
   separate_display_fd = -1;
   set_mode(mode_line);
   if (!reply) throw InputEnded{};

@@ -39,6 +39,9 @@ class PosixConsole final : public Console {
   std::unique_ptr<LineEditor> editor_;
   // The editor draws on standard output, the terminal the input comes from.
   bool editor_on_output_ = false;
+  // Otherwise: the output goes to a pipe or a socket, whose reader (tee) may
+  // show it on the same terminal.
+  bool output_to_a_reader_ = false;
 };
 
 }  // namespace velmorand

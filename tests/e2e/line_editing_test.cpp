@@ -4,7 +4,12 @@
 // type. A build without the line editor fails each of these.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -296,22 +301,41 @@ TEST(LineEditing, EveryEndingInTheMiddleOfAnEditRestoresTheSettings) {
   }
 }
 
+// A pass whose first two replies are edited, answered up to N at the do-again
+// wait; false when a prompt or a screen did not come. `shown(text)` waits
+// until the program's output holds `text`.
+bool edited_pass(PtySession& s, const std::function<bool(const std::string&)>& shown) {
+  Dialog d(s);
+  if (!d.type_at(0, "204" + left + left + "0\r") || !d.type_at(1, "x9" + home + del + "\r") ||
+      !d.answer(2, fields.size()))
+    return false;
+  for (const char* wait : {"  PRESS 'Y' TO CONTINUE", "   PRESS 'Y' TO CONTINUE"}) {
+    if (!shown(wait)) return false;
+    s.drain(0.5);  // past the short pause
+    s.type("y");
+  }
+  if (!shown("OR 'N' TO QUIT")) return false;
+  s.type("n");
+  return s.wait_for("status=");
+}
+
+// Waits up to ten seconds for the file at `path` to hold `text`.
+bool file_holds(const std::string& path, const std::string& text) {
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (content.find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 TEST(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
   // The terminal shows cat's copy of the output and the editor's drawing.
   PtySession s(wrapped(at_xterm + " | cat"));
-  Dialog d(s);
-  ASSERT_TRUE(d.type_at(0, "204" + left + left + "0\r")) << s.screen();
-  ASSERT_TRUE(d.type_at(1, "x9" + home + del + "\r")) << s.screen();
-  ASSERT_TRUE(d.answer(2, fields.size())) << s.screen();
-  ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
-  s.drain(0.5);
-  s.type("y");
-  ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE")) << s.screen();
-  s.drain(0.5);
-  s.type("y");
-  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT")) << s.screen();
-  s.type("n");
-  ASSERT_TRUE(s.wait_for("status=0")) << s.screen();
+  ASSERT_TRUE(edited_pass(s, [&](const std::string& text) { return s.wait_for(text); }))
+      << s.screen();
   s.wait_exit();
   const std::string& out = s.screen();
   EXPECT_NE(out.find(" DATE: 2004 09 30"), std::string::npos) << out;
@@ -323,6 +347,26 @@ TEST(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
   expect_shown(out, "ENTER YEAR", "2004");
   expect_shown(out, "ENTER MONTH", "9");
   expect_shown(out, "ENTER DAY", "30");
+  EXPECT_EQ(line_after(out, "status="), first_line(out));
+}
+
+TEST(LineEditing, OutputToAFileLeavesThePromptsAndRepliesOnTheTerminal) {
+  char path[] = "/tmp/velmorand-to-file-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  PtySession s(wrapped(at_xterm + " > " + path));
+  // The screens go to the file only; the waits are answered once it holds them.
+  ASSERT_TRUE(edited_pass(s, [&](const std::string& text) { return file_holds(path, text); }))
+      << s.screen();
+  s.wait_exit();
+  std::remove(path);
+  const std::string& out = s.screen();
+  // Only the editor drew on the terminal: each prompt once, with its reply.
+  EXPECT_EQ(out.find(" DATE"), std::string::npos) << out;
+  expect_shown(out, "ENTER YEAR", "2004");
+  expect_shown(out, "ENTER MONTH", "9");
+  expect_shown(out, "ENTER YES/NO", "N");
   EXPECT_EQ(line_after(out, "status="), first_line(out));
 }
 
