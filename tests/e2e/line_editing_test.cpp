@@ -80,20 +80,6 @@ std::string wrapped(const std::string& run) {
 }
 const std::string at_xterm = "TERM=xterm " + program;
 
-std::string first_line(const std::string& screen) {
-  return screen.substr(0, screen.find_first_of("\r\n"));
-}
-
-// The line printed right after the one holding `marker`.
-std::string line_after(const std::string& screen, const std::string& marker) {
-  std::size_t p = screen.find(marker);
-  if (p == std::string::npos) return "(no " + marker + ")";
-  p = screen.find('\n', p);
-  if (p == std::string::npos) return "";
-  const std::size_t end = screen.find_first_of("\r\n", p + 1);
-  return screen.substr(p + 1, end - p - 1);
-}
-
 // The rendered lines of the dialog that begin with `start`: up to the clear
 // of the first screen that follows it.
 std::vector<std::string> shown_lines(const std::string& screen, const std::string& start) {
@@ -213,8 +199,8 @@ struct EndingCase {
   // Results
   bool edited = false;
   bool ended = false;
-  std::string status_line, before, after, screen;
-  bool line_ended = false;
+  ShellReport report;
+  std::string screen;
 };
 
 void run_ending(EndingCase& c) {
@@ -263,12 +249,7 @@ void run_ending(EndingCase& c) {
     }
   }
   c.ended = s.wait_for("status=", 10) && s.wait_exit() >= 0;
-  const std::size_t at = s.screen().find("status=");
-  c.status_line =
-      at == std::string::npos ? "" : s.screen().substr(at, s.screen().find('\r', at) - at);
-  c.line_ended = at != std::string::npos && at > 0 && s.screen()[at - 1] == '\n';
-  c.before = first_line(s.screen());
-  c.after = line_after(s.screen(), "status=");
+  c.report = shell_report(s.screen());
   c.screen = s.screen();
 }
 
@@ -291,10 +272,10 @@ TEST(LineEditing, EveryEndingInTheMiddleOfAnEditRestoresTheSettings) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(c.edited) << c.screen;
     ASSERT_TRUE(c.ended) << c.screen;
-    EXPECT_EQ(c.status_line, "status=" + std::to_string(c.status));
-    EXPECT_TRUE(c.line_ended) << c.screen;
-    EXPECT_FALSE(c.before.empty());
-    EXPECT_EQ(c.before, c.after);
+    EXPECT_EQ(c.report.status_line, "status=" + std::to_string(c.status));
+    EXPECT_TRUE(c.report.line_ended) << c.screen;
+    EXPECT_FALSE(c.report.before.empty());
+    EXPECT_EQ(c.report.before, c.report.after);
     if (c.ending == Ending::ctrl_d) {
       EXPECT_NE(c.screen.find("\r\nvelmorand: input ended\r\n"), std::string::npos) << c.screen;
     }

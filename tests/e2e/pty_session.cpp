@@ -106,6 +106,29 @@ int PtySession::wait_exit(double seconds) {
   }
 }
 
+std::string first_line(const std::string& screen) {
+  return screen.substr(0, screen.find_first_of("\r\n"));
+}
+
+std::string line_after(const std::string& screen, const std::string& marker) {
+  std::size_t p = screen.find(marker);
+  if (p == std::string::npos) return "(no " + marker + ")";
+  p = screen.find('\n', p);
+  if (p == std::string::npos) return "";
+  const std::size_t end = screen.find_first_of("\r\n", p + 1);
+  return screen.substr(p + 1, end - p - 1);
+}
+
+ShellReport shell_report(const std::string& screen) {
+  ShellReport r;
+  const std::size_t at = screen.find("status=");
+  if (at != std::string::npos) r.status_line = screen.substr(at, screen.find('\r', at) - at);
+  r.line_ended = at != std::string::npos && at > 0 && screen[at - 1] == '\n';
+  r.before = first_line(screen);
+  r.after = line_after(screen, "status=");
+  return r;
+}
+
 std::vector<std::string> rendered_lines(const std::string& output, int width) {
   // Cells hold whole UTF-8 characters.
   std::vector<std::vector<std::string>> rows(1);

@@ -41,6 +41,21 @@ class PtySession {
   std::string screen_;
 };
 
+// The first line the terminal showed (the shell's `stty -g` before the program).
+std::string first_line(const std::string& screen);
+// The line shown right after the one holding `marker` (an `stty -g` after it).
+std::string line_after(const std::string& screen, const std::string& marker);
+
+// How the shell around the program reported its end, when it runs
+// `stty -g; PROGRAM; echo "status=$?"; stty -g`.
+struct ShellReport {
+  std::string status_line;  // "status=N", or empty when it is missing
+  bool line_ended = false;  // "status=" began a line of its own
+  std::string before;       // the settings printed before the program
+  std::string after;        // and after it
+};
+ShellReport shell_report(const std::string& screen);
+
 // The lines a terminal `width` columns wide shows after `output`, without their
 // trailing blanks. It knows what the program and its line editor send:
 // printable text (each UTF-8 character one column, wrapping at the right
