@@ -161,8 +161,8 @@ TEST(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
                "; echo \"stopped=$?\"; stty -g; read line; fg; echo \"status=$?\"; stty -g");
   Dialog d(s);
   ASSERT_TRUE(d.answer(0, 2)) << s.screen();
-  ASSERT_TRUE(d.type_at(2, "3")) << s.screen();
-  ASSERT_NE(s.wait_for_after("3", d.mark()), std::string::npos) << s.screen();
+  ASSERT_TRUE(d.type_at(2, "0")) << s.screen();
+  ASSERT_NE(s.wait_for_after("0", d.mark()), std::string::npos) << s.screen();
   s.type("\x1a");
   ASSERT_TRUE(s.wait_for("stopped=148")) << s.screen();
   s.drain(0.2);
@@ -170,10 +170,11 @@ TEST(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   EXPECT_EQ(line_after(s.screen(), "stopped="), first_line(s.screen()));
   const std::size_t stopped = s.screen().size();
   s.type("go\r");
-  // Continued: the prompt is drawn again with the 3 typed before the stop.
+  // Continued: the prompt is drawn again with the 0 typed before the stop, and
+  // the editing goes on (Left, then 3 before the 0).
   ASSERT_NE(s.wait_for_after("  ENTER DAY    (##) [", stopped), std::string::npos) << s.screen();
-  ASSERT_NE(s.wait_for_after("] ? 3", stopped), std::string::npos) << s.screen();
-  s.type("0\r");
+  ASSERT_NE(s.wait_for_after("] ? 0", stopped), std::string::npos) << s.screen();
+  s.type(left + "3\r");
   ASSERT_TRUE(d.answer(3, fields.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
   EXPECT_NE(s.screen().find(" DATE: 2004 09 30"), std::string::npos) << s.screen();
