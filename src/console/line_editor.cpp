@@ -123,9 +123,11 @@ void Editor::set_up() {
   el_set(el_, EL_PROMPT_ESC, &Editor::prompt, '\1');
   el_set(el_, EL_GETCFN, &Editor::get_char);
   el_set(el_, EL_HIST, history, history_);
-  el_set(el_, EL_ADDFN, "velmorand-end-or-delete",
-         "End the input on an empty line, else delete the character under the cursor",
-         &Editor::end_or_delete);
+  // The wide form keeps the strings as given (the narrow one copies them and
+  // never frees the copies).
+  el_wset(el_, EL_ADDFN, L"velmorand-end-or-delete",
+          L"End the input on an empty line, else delete the character under the cursor",
+          &Editor::end_or_delete);
   el_set(el_, EL_BIND, "^D", "velmorand-end-or-delete", nullptr);
   el_set(el_, EL_BIND, "^U", "em-kill-line", nullptr);
   el_set(el_, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
