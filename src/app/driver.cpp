@@ -1,6 +1,9 @@
 #include "app/driver.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "app/pass.hpp"
 
@@ -14,6 +17,17 @@ CalendarDate read_system_date() {
   return {static_cast<double>(local.tm_year + 1900), static_cast<double>(local.tm_mon + 1),
           static_cast<double>(local.tm_mday)};
 }
+
+namespace {
+
+// A closed pipe ends the program quietly: nobody is reading. Any other failure
+// (a full disk, a terminal gone) is named on standard error.
+void report_write_error(Console& console, const OutputFailed& failed) {
+  if (failed.error != EPIPE)
+    console.write_error_line(std::string("velmorand: write error: ") + std::strerror(failed.error));
+}
+
+}  // namespace
 
 AlmanacState initial_state(const CalendarDate& today) {
   AlmanacState state;
@@ -56,12 +70,14 @@ int run_program(Console& console, const CalendarDate& today) {
     try {
       screen.end_line();
       console.flush();
-    } catch (const OutputClosed&) {
+    } catch (const OutputFailed& failed) {
+      report_write_error(console, failed);
     }
     console.write_error_line("velmorand: input ended");
     return 1;
-  } catch (const OutputClosed&) {
-    return 1;  // nobody is reading: end quietly
+  } catch (const OutputFailed& failed) {
+    report_write_error(console, failed);
+    return 1;
   }
 }
 

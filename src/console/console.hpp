@@ -13,8 +13,11 @@ namespace velmorand {
 
 // Standard input ended outside the do-again wait.
 struct InputEnded {};
-// Standard output can no longer be written (a closed pipe).
-struct OutputClosed {};
+// Writing standard output failed; `error` is the errno of the failed write
+// (EPIPE when the reader closed the pipe).
+struct OutputFailed {
+  int error;
+};
 
 // Longest reply kept, in bytes; the rest of a longer line is dropped.
 inline constexpr std::size_t max_reply_bytes = 1000;

@@ -1,15 +1,20 @@
 #include "console/posix_console.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 
 #include "console/piped_input.hpp"
+#include "console/terminal_input.hpp"
 
 namespace velmorand {
 
@@ -17,17 +22,24 @@ namespace {
 
 // Terminal state shared with the signal handlers.
 struct termios saved_settings;  // as found at start
-struct termios line_settings;   // canonical with echo: replies
+struct termios line_settings;   // canonical with echo: replies, and the base of the editor's mode
 struct termios key_settings;    // non-canonical, no echo, one byte at a time: key waits
 volatile sig_atomic_t settings_saved = 0;
-enum Mode : int { mode_original = 0, mode_line = 1, mode_key = 2 };
+// While a reply is edited (mode_edit) the editor sets its own mode, derived
+// from line_settings; after a stop the handlers put line_settings back and
+// leave the editor a note to set its mode again.
+enum Mode : int { mode_original = 0, mode_line = 1, mode_key = 2, mode_edit = 3 };
 volatile sig_atomic_t wanted_mode = mode_original;
+// The terminal the editor draws on when standard output goes elsewhere, while
+// a reply is being edited there; -1 otherwise.
+volatile sig_atomic_t separate_display_fd = -1;
+int opened_display_fd = -1;
 
 void apply_mode(int mode) {
   if (!settings_saved) return;
-  const struct termios* t = mode == mode_line  ? &line_settings
-                            : mode == mode_key ? &key_settings
-                                               : &saved_settings;
+  const struct termios* t = mode == mode_line || mode == mode_edit ? &line_settings
+                            : mode == mode_key                     ? &key_settings
+                                                                   : &saved_settings;
   tcsetattr(STDIN_FILENO, TCSANOW, t);
 }
 
@@ -48,6 +60,8 @@ void unblock(int sig) {
 extern "C" void on_ending_signal(int sig) {
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
   ssize_t ignored = write(STDOUT_FILENO, "\n", 1);
+  // The line being edited on a terminal of its own is ended there as well.
+  if (separate_display_fd >= 0) ignored = write(separate_display_fd, "\n", 1);
   (void)ignored;
   signal(sig, SIG_DFL);
   unblock(sig);
@@ -58,6 +72,7 @@ extern "C" void on_ending_signal(int sig) {
 extern "C" void on_stop_signal(int sig) {
   int saved_errno = errno;
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  editor_settings_lost = 1;
   signal(sig, SIG_DFL);
   unblock(sig);
   raise(sig);
@@ -77,7 +92,12 @@ extern "C" void on_stop_signal(int sig) {
 extern "C" void on_continue_signal(int) {
   int saved_errno = errno;
   apply_mode(wanted_mode);
+  editor_continued = 1;
   errno = saved_errno;
+}
+
+extern "C" void on_resize_signal(int) {
+  editor_resized = 1;
 }
 
 void install(int sig, void (*handler)(int)) {
@@ -92,30 +112,6 @@ void install(int sig, void (*handler)(int)) {
   sigaction(sig, &action, nullptr);
 }
 
-// Standard input may have been left non-blocking by whoever shares it (a pipe's
-// writer, a program that ran before at the same terminal): "nothing yet" is
-// then waited for, not taken as the end of the input.
-bool nothing_yet() {
-  return errno == EAGAIN || errno == EWOULDBLOCK;
-}
-
-void wait_for_input() {
-  pollfd p = {STDIN_FILENO, POLLIN, 0};
-  while (poll(&p, 1, -1) < 0 && errno == EINTR) {
-  }
-}
-
-std::size_t read_stdin(char* buf, std::size_t n) {
-  for (;;) {
-    ssize_t k = read(STDIN_FILENO, buf, n);
-    if (k >= 0) return static_cast<std::size_t>(k);
-    if (nothing_yet())
-      wait_for_input();
-    else if (errno != EINTR)
-      return 0;  // EIO after a hang-up counts as the end
-  }
-}
-
 void write_all(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t k = write(fd, text.data(), text.size());
@@ -127,53 +123,34 @@ void write_all(int fd, std::string_view text) {
       pollfd p = {fd, POLLOUT, 0};
       poll(&p, 1, -1);
     } else {
-      throw OutputClosed{};
+      throw OutputFailed{k < 0 ? errno : EIO};
     }
   }
 }
 
-// Reads one byte at a terminal; -1 at the end. With a timeout in milliseconds,
-// -2 when nothing came in time.
-int read_terminal_byte(int timeout_ms) {
-  if (timeout_ms >= 0) {
-    pollfd p = {STDIN_FILENO, POLLIN, 0};
-    int r;
-    do r = poll(&p, 1, timeout_ms);
-    while (r < 0 && errno == EINTR);
-    if (r == 0) return -2;
-  }
-  unsigned char c;
-  for (;;) {
-    ssize_t k = read(STDIN_FILENO, &c, 1);
-    if (k == 1) return c;
-    if (k < 0 && nothing_yet()) {
-      if (timeout_ms >= 0) return -2;
-      wait_for_input();
-      continue;
-    }
-    if (k == 0 || errno != EINTR) return -1;
-  }
+// The escape sequences clear only a terminal of a known type: without TERM, or
+// with TERM=dumb, they could show as text.
+ClearForm output_clear_form() {
+  if (!isatty(STDOUT_FILENO)) return ClearForm::form_feed;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
+    return ClearForm::form_feed;
+  return ClearForm::terminal;
 }
 
-// After ESC: the rest of an escape sequence (CSI or SS3 with its parameters, or
-// one byte of an Alt combination) is read so that the whole sequence is one key.
-void skip_escape_sequence() {
-  constexpr int gap_ms = 30;  // bytes of one sequence arrive together
-  int c = read_terminal_byte(gap_ms);
-  if (c == '[' || c == 'O') {
-    for (int n = 0; n < 32; ++n) {
-      c = read_terminal_byte(gap_ms);
-      if (c < 0 || (c >= 0x40 && c <= 0x7E)) break;
-    }
-  }
+bool same_terminal(int a, int b) {
+  struct stat sa {
+  }, sb{};
+  return isatty(a) && isatty(b) && fstat(a, &sa) == 0 && fstat(b, &sb) == 0 &&
+         sa.st_rdev == sb.st_rdev;
 }
 
 }  // namespace
 
 PosixConsole::PosixConsole()
-    : Console(isatty(STDOUT_FILENO) ? ClearForm::terminal : ClearForm::form_feed),
+    : Console(output_clear_form()),
       input_is_terminal_(isatty(STDIN_FILENO) != 0),
-      line_input_(read_stdin) {
+      line_input_(read_standard_input) {
   signal(SIGPIPE, SIG_IGN);
   if (input_is_terminal_ && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
     line_settings = saved_settings;
@@ -193,11 +170,48 @@ PosixConsole::PosixConsole()
   if (settings_saved) {
     install(SIGTSTP, on_stop_signal);
     install(SIGCONT, on_continue_signal);
+    install(SIGWINCH, on_resize_signal);
+    open_line_editor();
   }
+}
+
+// Where the editor draws, and how it knows the prompt (the text of the current
+// line before the reply):
+// - Standard output is the terminal of the input: the editor draws on it, and
+//   the prompt is handed to it instead of being written, so that every redraw
+//   (after a Left or a Backspace, after Ctrl-Z and fg) keeps it.
+// - Standard output goes elsewhere: the prompt goes out with the rest of the
+//   output, and the editor draws on the terminal of the input itself (opened
+//   for writing). To a pipe (`velmorand | tee log`) the user's terminal may
+//   show the prompt already, through tee, and must not show it a second time:
+//   the editor draws nothing until the first key comes (by then tee's copy has
+//   arrived), then draws the line from its start with the prompt's same text
+//   over itself, which keeps its columns right for the editing that follows.
+//   To a file or a device (`velmorand > file`) nothing else shows the prompt:
+//   the editor draws it at once.
+//   The output itself gets the prompts and the screens, not the replies: the
+//   input rules of a terminal.
+void PosixConsole::open_line_editor() {
+  if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+    editor_ = LineEditor::open(STDOUT_FILENO);
+    editor_on_output_ = editor_ != nullptr;
+    return;
+  }
+  const char* name = ttyname(STDIN_FILENO);
+  if (name == nullptr) return;
+  opened_display_fd = open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (opened_display_fd < 0) return;
+  editor_ = LineEditor::open(opened_display_fd);
+  struct stat out {};
+  output_to_a_reader_ =
+      fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode));
 }
 
 PosixConsole::~PosixConsole() {
   restore_terminal();
+  editor_.reset();
+  if (opened_display_fd >= 0) close(opened_display_fd);
+  opened_display_fd = -1;
 }
 
 void PosixConsole::restore_terminal() {
@@ -209,13 +223,37 @@ void PosixConsole::flush() {
 }
 
 std::string PosixConsole::read_reply() {
+  if (!input_is_terminal_) {
+    flush();
+    return read_piped_reply(line_input_, screen_);
+  }
+  if (editor_) return read_edited_reply();
   flush();
-  if (!input_is_terminal_) return read_piped_reply(line_input_, screen_);
   set_mode(mode_line);
   std::optional<std::string> line = line_input_.read_line(max_reply_bytes);
   if (!line) throw InputEnded{};
   screen_.at_line_start();  // the terminal echoed the line end
   return *line;
+}
+
+std::string PosixConsole::read_edited_reply() {
+  const bool line_pending = screen_.line_pending();
+  std::string out = screen_.take();
+  bool prompt_shown = output_to_a_reader_;
+  if (editor_on_output_) {
+    // Handed to the editor unless some of the line was written already.
+    prompt_shown = !line_pending;
+    if (line_pending) out.resize(out.size() - screen_.line().size());
+  }
+  write_all(STDOUT_FILENO, out);
+  set_mode(mode_edit);
+  if (!editor_on_output_) separate_display_fd = opened_display_fd;
+  std::optional<std::string> reply = editor_->read(screen_.line(), prompt_shown, max_reply_bytes);
+  separate_display_fd = -1;
+  set_mode(mode_line);
+  if (!reply) throw InputEnded{};
+  screen_.at_line_start();  // the editor ended the line on the terminal
+  return *reply;
 }
 
 void PosixConsole::discard_waiting_keys() {
@@ -230,10 +268,16 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
     int c = read_terminal_byte(-1);
     if (c < 0) return std::nullopt;
     if (c == 0x1B) {
-      skip_escape_sequence();
+      read_escape_key();  // an arrow or function key: ignored
       continue;
     }
-    if (accepted.find(static_cast<char>(c)) != std::string_view::npos) return static_cast<char>(c);
+    if (accepted.find(static_cast<char>(c)) != std::string_view::npos) {
+      // The key is not echoed; where the screen is cleared with a form feed
+      // (output to a pipe or a file, or a terminal of no known type) the line
+      // is ended for it, so that the next form feed starts on its own line.
+      if (screen_.clear_form() == ClearForm::form_feed) screen_.owe_line_end();
+      return static_cast<char>(c);
+    }
   }
 }
 
@@ -251,7 +295,7 @@ void PosixConsole::write_error_line(std::string_view text) {
   line.push_back('\n');
   try {
     write_all(STDERR_FILENO, line);
-  } catch (const OutputClosed&) {
+  } catch (const OutputFailed&) {
   }
 }
 

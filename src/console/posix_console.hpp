@@ -1,16 +1,20 @@
 #pragma once
 // The process's standard input and output as the console: a terminal or a pipe.
 
+#include <memory>
+
 #include "console/console.hpp"
+#include "console/line_editor.hpp"
 #include "console/line_input.hpp"
 
 namespace velmorand {
 
-// Output rules (clearing) follow whether standard output is a terminal; input
-// rules (echo, discarding type-ahead, key waits, the pause) follow whether
-// standard input is one. At a terminal its settings are saved at start and put
-// back on every way out: normal exit, SIGINT, SIGTERM, SIGHUP, SIGQUIT, and around
-// Ctrl-Z. A closed output pipe ends the program through OutputClosed.
+// Output rules (clearing) follow whether standard output is a terminal, and of
+// a known type; input rules (the line editor, discarding type-ahead, key waits,
+// the pause) follow whether standard input is one. At a terminal its settings
+// are saved at start and put back on every way out: normal exit, SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, and around Ctrl-Z. A failed write ends the program
+// through OutputFailed.
 class PosixConsole final : public Console {
  public:
   PosixConsole();
@@ -27,8 +31,17 @@ class PosixConsole final : public Console {
   void restore_terminal();
 
  private:
+  void open_line_editor();
+  std::string read_edited_reply();
+
   bool input_is_terminal_;
   LineInput line_input_;
+  std::unique_ptr<LineEditor> editor_;
+  // The editor draws on standard output, the terminal the input comes from.
+  bool editor_on_output_ = false;
+  // Otherwise: the output goes to a pipe or a socket, whose reader (tee) may
+  // show it on the same terminal.
+  bool output_to_a_reader_ = false;
 };
 
 }  // namespace velmorand

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -72,6 +74,18 @@ bool PtySession::wait_for_count(const std::string& text, std::size_t n, double s
   }
 }
 
+std::size_t PtySession::wait_for_after(const std::string& text, std::size_t from, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    if (from <= screen_.size()) {
+      const std::size_t at = screen_.find(text, from);
+      if (at != std::string::npos) return at;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return std::string::npos;
+    read_some(20);
+  }
+}
+
 void PtySession::drain(double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < deadline) read_some(10);
@@ -90,6 +104,112 @@ int PtySession::wait_exit(double seconds) {
     }
     if (std::chrono::steady_clock::now() > deadline) return -1;
   }
+}
+
+std::string first_line(const std::string& screen) {
+  return screen.substr(0, screen.find_first_of("\r\n"));
+}
+
+std::string line_after(const std::string& screen, const std::string& marker) {
+  std::size_t p = screen.find(marker);
+  if (p == std::string::npos) return "(no " + marker + ")";
+  p = screen.find('\n', p);
+  if (p == std::string::npos) return "";
+  const std::size_t end = screen.find_first_of("\r\n", p + 1);
+  return screen.substr(p + 1, end - p - 1);
+}
+
+ShellReport shell_report(const std::string& screen) {
+  ShellReport r;
+  const std::size_t at = screen.find("status=");
+  if (at != std::string::npos) r.status_line = screen.substr(at, screen.find('\r', at) - at);
+  r.line_ended = at != std::string::npos && at > 0 && screen[at - 1] == '\n';
+  r.before = first_line(screen);
+  r.after = line_after(screen, "status=");
+  return r;
+}
+
+std::vector<std::string> rendered_lines(const std::string& output, int width) {
+  // Cells hold whole UTF-8 characters.
+  std::vector<std::vector<std::string>> rows(1);
+  std::size_t row = 0;
+  int col = 0;
+  auto cell = [&](std::size_t r, int c) -> std::string& {
+    if (rows.size() <= r) rows.resize(r + 1);
+    if (rows[r].size() <= static_cast<std::size_t>(c)) rows[r].resize(c + 1, " ");
+    return rows[r][c];
+  };
+  for (std::size_t i = 0; i < output.size();) {
+    const unsigned char c = static_cast<unsigned char>(output[i]);
+    if (c == '\r') {
+      col = 0;
+      ++i;
+    } else if (c == '\n' || c == '\f') {
+      ++row;
+      ++i;
+    } else if (c == '\b') {
+      if (col > 0) --col;
+      ++i;
+    } else if (c == 0x1B) {
+      if (i + 1 < output.size() && output[i + 1] == '[') {
+        std::size_t j = i + 2;
+        while (j < output.size() && (output[j] < 0x40 || output[j] > 0x7E)) ++j;
+        if (j >= output.size()) break;
+        const std::string params = output.substr(i + 2, j - i - 2);
+        const int n = params.empty() ? 1 : std::atoi(params.c_str());
+        switch (output[j]) {
+          case 'A':
+            row = row >= static_cast<std::size_t>(n) ? row - n : 0;
+            break;
+          case 'B':
+            row += n;
+            break;
+          case 'C':
+            col = std::min(width - 1, col + n);
+            break;
+          case 'D':
+            col = std::max(0, col - n);
+            break;
+          case 'G':
+            col = std::clamp(n - 1, 0, width - 1);
+            break;
+          case 'H':
+            row = 0;
+            col = 0;
+            break;
+          case 'K':
+            if (row < rows.size() && rows[row].size() > static_cast<std::size_t>(col))
+              rows[row].resize(col);
+            break;
+          case 'J':
+            if (params == "2") rows.assign(1, {});
+            break;
+        }
+        i = j + 1;
+      } else {
+        i += 2;  // ESC and one byte
+      }
+    } else if (c < 0x20 || c == 0x7F) {
+      ++i;  // the bell and other controls: nothing shown
+    } else {
+      std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      if (col >= width) {  // wrap before the character that does not fit
+        col = 0;
+        ++row;
+      }
+      cell(row, col) = output.substr(i, len);
+      ++col;
+      i += len;
+    }
+  }
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& r : rows) {
+    std::string line;
+    for (const std::string& ch : r) line += ch;
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 double cpu_seconds(pid_t pid) {

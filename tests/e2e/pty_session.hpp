@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace velmorand::test {
 
@@ -22,6 +23,9 @@ class PtySession {
   bool wait_for(const std::string& text, double seconds = 10);
   // Reads until `text` has appeared `n` times in the output (true), or the time is up.
   bool wait_for_count(const std::string& text, std::size_t n, double seconds = 10);
+  // Reads until `text` appears in the output at or after byte `from`; where it
+  // begins, or std::string::npos when the time is up.
+  std::size_t wait_for_after(const std::string& text, std::size_t from, double seconds = 10);
   // Reads whatever arrives within `seconds`.
   void drain(double seconds);
   // Everything the terminal showed so far.
@@ -36,6 +40,29 @@ class PtySession {
   int master_ = -1;
   std::string screen_;
 };
+
+// The first line the terminal showed (the shell's `stty -g` before the program).
+std::string first_line(const std::string& screen);
+// The line shown right after the one holding `marker` (an `stty -g` after it).
+std::string line_after(const std::string& screen, const std::string& marker);
+
+// How the shell around the program reported its end, when it runs
+// `stty -g; PROGRAM; echo "status=$?"; stty -g`.
+struct ShellReport {
+  std::string status_line;  // "status=N", or empty when it is missing
+  bool line_ended = false;  // "status=" began a line of its own
+  std::string before;       // the settings printed before the program
+  std::string after;        // and after it
+};
+ShellReport shell_report(const std::string& screen);
+
+// The lines a terminal `width` columns wide shows after `output`, without their
+// trailing blanks. It knows what the program and its line editor send:
+// printable text (each UTF-8 character one column, wrapping at the right
+// margin), CR, LF, backspace, form feed (a line feed, as terminals take it), the
+// bell, and the CSI sequences that move the cursor (A, B, C, D, G, H), erase the
+// line's rest (K) and clear the screen (2J). Other escape sequences are skipped.
+std::vector<std::string> rendered_lines(const std::string& output, int width = 100);
 
 // CPU time (user + system) used so far by process `pid`, in seconds.
 double cpu_seconds(pid_t pid);

@@ -35,20 +35,6 @@ bool answer_fields(PtySession& s, std::size_t fields) {
   return true;
 }
 
-// The line the shell printed right after `marker`'s line (an `stty -g`).
-std::string line_after(const std::string& screen, const std::string& marker) {
-  std::size_t p = screen.find(marker);
-  if (p == std::string::npos) return "(no " + marker + ")";
-  p = screen.find('\n', p);
-  if (p == std::string::npos) return "";
-  const std::size_t end = screen.find_first_of("\r\n", p + 1);
-  return screen.substr(p + 1, end - p - 1);
-}
-
-std::string first_line(const std::string& screen) {
-  return screen.substr(0, screen.find_first_of("\r\n"));
-}
-
 enum class Place { continue_wait_1, continue_wait_2, do_again_wait, in_a_reply };
 const char* name_of(Place p) {
   switch (p) {
@@ -91,9 +77,7 @@ struct SignalCase {
   // Results
   bool reached = false;
   bool ended = false;
-  std::string status_line;
-  std::string before, after;
-  bool line_ended = false;
+  ShellReport report;
   std::string screen;
 };
 
@@ -106,12 +90,7 @@ void run_signal_case(SignalCase& c) {
   const pid_t pid = child_of(s.pid());
   if (c.reached && pid > 0) kill(pid, c.signal);
   c.ended = s.wait_for("status=", 10) && s.wait_exit() >= 0;
-  const std::size_t at = s.screen().find("status=");
-  c.status_line =
-      at == std::string::npos ? "" : s.screen().substr(at, s.screen().find('\r', at) - at);
-  c.line_ended = at != std::string::npos && at > 0 && s.screen()[at - 1] == '\n';
-  c.before = first_line(s.screen());
-  c.after = line_after(s.screen(), "status=");
+  c.report = shell_report(s.screen());
   c.screen = s.screen();
 }
 
@@ -139,10 +118,10 @@ TEST(Signals, EndingSignalsAtEveryWaitAndInAReplyRestoreTheTerminal) {
     ASSERT_TRUE(c.reached) << c.screen;
     ASSERT_TRUE(c.ended) << c.screen;
     // Ended by the signal itself, as the shell reports it.
-    EXPECT_EQ(c.status_line, "status=" + std::to_string(128 + c.signal));
-    EXPECT_TRUE(c.line_ended) << c.screen;
-    EXPECT_FALSE(c.before.empty());
-    EXPECT_EQ(c.before, c.after);
+    EXPECT_EQ(c.report.status_line, "status=" + std::to_string(128 + c.signal));
+    EXPECT_TRUE(c.report.line_ended) << c.screen;
+    EXPECT_FALSE(c.report.before.empty());
+    EXPECT_EQ(c.report.before, c.report.after);
   }
 }
 

@@ -1,0 +1,303 @@
+#include "console/line_editor.hpp"
+
+#if VELMORAND_LINE_EDITOR
+
+#include <histedit.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cwchar>
+#include <limits>
+#include <string_view>
+
+#include "console/terminal_input.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// The keys that arrive as escape sequences and that the editor acts on. Each
+// is handed to libedit in this one form, whatever form the terminal sent it in
+// (ESC [ or ESC O, with or without modifier parameters); every other sequence
+// is dropped here, so that no escape byte can reach a reply.
+struct SequenceKey {
+  const char* sequence;
+  const char* command;
+};
+constexpr SequenceKey sequence_keys[] = {
+    {"\x1b[A", "ed-prev-history"},       // Up: the reply before, in this run
+    {"\x1b[B", "ed-next-history"},       // Down
+    {"\x1b[C", "ed-next-char"},          // Right
+    {"\x1b[D", "ed-prev-char"},          // Left
+    {"\x1b[H", "ed-move-to-beg"},        // Home
+    {"\x1b[F", "ed-move-to-end"},        // End
+    {"\x1b[3~", "ed-delete-next-char"},  // Delete
+};
+
+// The form in sequence_keys of the key `key` stands for, or nullptr for a key
+// the editor ignores.
+const char* sequence_of(const EscapeKey& key) {
+  if (key.introducer == 0) return nullptr;
+  switch (key.final) {
+    case 'A':
+      return "\x1b[A";
+    case 'B':
+      return "\x1b[B";
+    case 'C':
+      return "\x1b[C";
+    case 'D':
+      return "\x1b[D";
+    case 'H':
+      return "\x1b[H";
+    case 'F':
+      return "\x1b[F";
+    case '~': {
+      // ESC [ n ~ and ESC [ n ; modifiers ~: the number names the key.
+      if (key.introducer != '[') return nullptr;
+      const std::string_view number =
+          std::string_view(key.parameters).substr(0, key.parameters.find(';'));
+      if (number == "1" || number == "7") return "\x1b[H";
+      if (number == "4" || number == "8") return "\x1b[F";
+      if (number == "3") return "\x1b[3~";
+      return nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// Replies and prompts are UTF-8, as all the program's text is: the editor
+// decodes the keys and measures the prompt by the locale's character type.
+void use_utf8_characters() {
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) std::setlocale(LC_CTYPE, "");
+}
+
+class Editor final : public LineEditor {
+ public:
+  Editor(FILE* display, EditLine* el, History* history)
+      : display_(display), el_(el), history_(history) {}
+  ~Editor() override;
+  void set_up();
+  std::optional<std::string> read(const std::string& prompt, bool prompt_shown,
+                                  std::size_t max_kept) override;
+
+ private:
+  static Editor& of(EditLine* el);
+  static char* prompt(EditLine* el);
+  static int get_char(EditLine* el, wchar_t* c);
+  static unsigned char end_or_delete(EditLine* el, int);
+  // Next byte typed; the notes of the signal handlers are acted on before each wait.
+  int next_byte();
+  void act_on_signal_notes();
+  // The prompt held back until the first key comes is drawn, over the same
+  // text already on the terminal.
+  void draw_held_prompt();
+
+  FILE* display_;
+  EditLine* el_;
+  History* history_;
+  std::string prompt_;        // what libedit draws as the prompt
+  bool prompt_held_ = false;  // not drawn yet: libedit is given an empty prompt
+  std::wstring queued_;       // the rest of a key's escape sequence
+  std::mbstate_t decoding_{};
+};
+
+Editor::~Editor() {
+  // el_end would put back the settings the editor found when it started, and
+  // drop the keys typed ahead for the shell; the console restores the user's
+  // settings itself, so the editor is told to leave the terminal alone.
+  el_set(el_, EL_EDITMODE, 0);
+  el_end(el_);
+  history_end(history_);
+  std::fclose(display_);
+}
+
+void Editor::set_up() {
+  el_set(el_, EL_CLIENTDATA, this);
+  el_set(el_, EL_EDITOR, "emacs");
+  // The console's signal handlers restore the terminal on every ending and
+  // around a stop; libedit's own would send the signal on to the whole process
+  // group.
+  el_set(el_, EL_SIGNAL, 0);
+  el_set(el_, EL_PROMPT_ESC, &Editor::prompt, '\1');
+  el_set(el_, EL_GETCFN, &Editor::get_char);
+  el_set(el_, EL_HIST, history, history_);
+  // The wide form keeps the strings as given (the narrow one copies them and
+  // never frees the copies).
+  el_wset(el_, EL_ADDFN, L"velmorand-end-or-delete",
+          L"End the input on an empty line, else delete the character under the cursor",
+          &Editor::end_or_delete);
+  el_set(el_, EL_BIND, "^D", "velmorand-end-or-delete", nullptr);
+  el_set(el_, EL_BIND, "^U", "em-kill-line", nullptr);
+  el_set(el_, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+  // A quoted insert would let the bytes of an escape sequence into a reply.
+  el_set(el_, EL_BIND, "^V", "ed-unassigned", nullptr);
+  for (const SequenceKey& key : sequence_keys)
+    el_set(el_, EL_BIND, key.sequence, key.command, nullptr);
+  HistEvent event;
+  history(history_, &event, H_SETSIZE, std::numeric_limits<int>::max());
+  history(history_, &event, H_SETUNIQUE, 1);
+}
+
+Editor& Editor::of(EditLine* el) {
+  void* editor = nullptr;
+  el_get(el, EL_CLIENTDATA, &editor);
+  return *static_cast<Editor*>(editor);
+}
+
+char* Editor::prompt(EditLine* el) {
+  Editor& e = of(el);
+  static char empty[] = "";
+  return e.prompt_held_ ? empty : e.prompt_.data();
+}
+
+void Editor::draw_held_prompt() {
+  if (!prompt_held_) return;
+  prompt_held_ = false;
+  el_set(el_, EL_REFRESH);
+}
+
+void Editor::act_on_signal_notes() {
+  if (editor_settings_lost) {
+    editor_settings_lost = 0;
+    // The editing mode again, as libedit derives it from the settings now.
+    el_set(el_, EL_PREP_TERM, 0);
+    el_set(el_, EL_PREP_TERM, 1);
+  }
+  if (editor_resized) {
+    editor_resized = 0;
+    el_resize(el_);
+  }
+  if (editor_continued) {
+    // The shell wrote on the terminal while the program was stopped and left
+    // the cursor at the start of a line: the prompt and the reply so far are
+    // drawn there again.
+    editor_continued = 0;
+    prompt_held_ = false;
+    el_set(el_, EL_REFRESH);
+  }
+}
+
+int Editor::next_byte() {
+  sigset_t notes, before;
+  sigemptyset(&notes);
+  sigaddset(&notes, SIGTSTP);
+  sigaddset(&notes, SIGCONT);
+  sigaddset(&notes, SIGWINCH);
+  for (;;) {
+    // The signals that leave notes are held from the look at the notes until
+    // the wait has begun, so that none is missed in between.
+    sigprocmask(SIG_BLOCK, &notes, &before);
+    act_on_signal_notes();
+    const bool ready = wait_for_terminal_input(before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (!ready) continue;
+    const int c = read_terminal_byte(0);
+    if (c != input_timed_out) return c;
+  }
+}
+
+int Editor::get_char(EditLine* el, wchar_t* c) {
+  Editor& e = of(el);
+  for (;;) {
+    if (!e.queued_.empty()) {
+      *c = e.queued_.front();
+      e.queued_.erase(0, 1);
+      return 1;
+    }
+    const int byte = e.next_byte();
+    if (byte == input_ended) return 0;
+    e.draw_held_prompt();
+    if (byte == 0x1B) {
+      if (const char* sequence = sequence_of(read_escape_key())) {
+        for (const char* p = sequence; *p; ++p) e.queued_.push_back(static_cast<wchar_t>(*p));
+      }
+      continue;
+    }
+    const char b = static_cast<char>(byte);
+    wchar_t w = 0;
+    const std::size_t r = std::mbrtowc(&w, &b, 1, &e.decoding_);
+    if (r == static_cast<std::size_t>(-2)) continue;  // more bytes of the character to come
+    if (r == static_cast<std::size_t>(-1)) {          // not a character: dropped
+      e.decoding_ = {};
+      continue;
+    }
+    *c = w;
+    return 1;
+  }
+}
+
+unsigned char Editor::end_or_delete(EditLine* el, int) {
+  const LineInfo* line = el_line(el);
+  if (line->buffer == line->lastchar) return CC_EOF;
+  if (line->cursor == line->lastchar) return CC_ERROR;
+  el_cursor(el, 1);
+  el_deletestr(el, 1);
+  return CC_REFRESH;
+}
+
+std::optional<std::string> Editor::read(const std::string& prompt, bool prompt_shown,
+                                        std::size_t max_kept) {
+  // A prompt already on the terminal is drawn again from the line's start
+  // (the carriage return between the \1 marks takes no column), the same text
+  // over itself.
+  prompt_ = prompt_shown ? "\1\r\1" + prompt : prompt;
+  prompt_held_ = prompt_shown;
+  queued_.clear();
+  decoding_ = {};
+  editor_settings_lost = 0;
+  editor_continued = 0;
+  int count = 0;
+  const char* line = el_gets(el_, &count);
+  if (line == nullptr || count <= 0) return std::nullopt;
+  std::string reply(line);
+  if (!reply.empty() && reply.back() == '\n') reply.pop_back();
+  if (reply.size() > max_kept) reply.resize(max_kept);
+  if (reply.find_first_not_of(" \t") != std::string::npos) {
+    HistEvent event;
+    history(history_, &event, H_ENTER, reply.c_str());
+  }
+  return reply;
+}
+
+}  // namespace
+
+std::unique_ptr<LineEditor> LineEditor::open(int display_fd) {
+  use_utf8_characters();
+  const int fd = dup(display_fd);
+  if (fd < 0) return nullptr;
+  FILE* display = fdopen(fd, "w");
+  if (display == nullptr) {
+    close(fd);
+    return nullptr;
+  }
+  EditLine* el = el_init("velmorand", stdin, display, stderr);
+  History* h = history_init();
+  if (el == nullptr || h == nullptr) {
+    if (el) {
+      el_set(el, EL_EDITMODE, 0);  // as in ~Editor
+      el_end(el);
+    }
+    if (h) history_end(h);
+    std::fclose(display);
+    return nullptr;
+  }
+  auto editor = std::make_unique<Editor>(display, el, h);
+  editor->set_up();
+  return editor;
+}
+
+}  // namespace velmorand
+
+#else  // built without a line editor: replies are read in the terminal's canonical mode
+
+namespace velmorand {
+
+std::unique_ptr<LineEditor> LineEditor::open(int) {
+  return nullptr;
+}
+
+}  // namespace velmorand
+
+#endif
