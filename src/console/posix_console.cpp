@@ -26,8 +26,11 @@ struct termios line_settings;   // canonical with echo: replies, and the base of
 struct termios key_settings;    // non-canonical, no echo, one byte at a time: key waits
 volatile sig_atomic_t settings_saved = 0;
 // While a reply is edited (mode_edit) the editor sets its own mode, derived
-// from line_settings; after a stop the handlers put line_settings back and
-// leave the editor a note to set its mode again.
+// from line_settings when it was opened. Until it has, the terminal neither
+// echoes nor collects lines (key_settings): a key typed as soon as the prompt
+// shows is then left to the editor, not echoed by the terminal as text. After
+// a stop the handlers put that mode back and leave the editor a note to set
+// its own again.
 enum Mode : int { mode_original = 0, mode_line = 1, mode_key = 2, mode_edit = 3 };
 volatile sig_atomic_t wanted_mode = mode_original;
 // The terminal the editor draws on when standard output goes elsewhere, while
@@ -37,9 +40,9 @@ int opened_display_fd = -1;
 
 void apply_mode(int mode) {
   if (!settings_saved) return;
-  const struct termios* t = mode == mode_line || mode == mode_edit ? &line_settings
-                            : mode == mode_key                     ? &key_settings
-                                                                   : &saved_settings;
+  const struct termios* t = mode == mode_line                       ? &line_settings
+                            : mode == mode_key || mode == mode_edit ? &key_settings
+                                                                    : &saved_settings;
   tcsetattr(STDIN_FILENO, TCSANOW, t);
 }
 
@@ -171,7 +174,10 @@ PosixConsole::PosixConsole()
     install(SIGTSTP, on_stop_signal);
     install(SIGCONT, on_continue_signal);
     install(SIGWINCH, on_resize_signal);
+    // The editor takes its modes from the settings it finds when it opens.
+    set_mode(mode_line);
     open_line_editor();
+    set_mode(mode_original);
   }
 }
 

@@ -68,23 +68,27 @@ double scale_from_environment() {
 
 // Peak memory: a hundred times the passes need no more than a small allowance
 // over the short run's peak. Time: CPU time of the child, not wall time, so
-// that waiting for a core does not count; the tenth and the long run are run
-// alternately (three tenths, two long runs) and the least CPU time of each is
-// kept, since other work on the machine (cache and core sharing) only ever
-// adds to it. A pass of the long run then costs what a pass of the tenth
-// costs: idle and under 15 busy loops on two cores the ratio stayed within
-// 0.97 and 1.12. Bounds of 2/3 and 3/2 leave room for the noise and catch a
-// cost per pass that grows by half over the run.
+// that waiting for a core does not count; a run of one pass, the tenth and the
+// long run are run alternately (three of the first two, two long runs) and the
+// least CPU time of each size is kept, since other work on the machine (cache
+// and core sharing) only ever adds to it. The cost of a pass is taken from the
+// differences between the sizes, so that the start-up (large under the
+// sanitizers) cancels out: a pass between the tenth and the long run then costs
+// what a pass between one and the tenth costs. Bounds of 2/3 and 3/2 leave room
+// for the noise and catch a cost per pass that grows by half over the run.
 TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
   const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
   const int tenth = long_run / 10;
   const Usage short_run = run_passes(100);
   ASSERT_TRUE(short_run.exited_zero);
   long full_peak_kb = 0;
-  double middle_cpu = std::numeric_limits<double>::infinity(), full_cpu = middle_cpu;
+  const double none = std::numeric_limits<double>::infinity();
+  double one_cpu = none, middle_cpu = none, full_cpu = none;
   for (int round = 0; round < 3; ++round) {
+    const Usage one = run_passes(1);
     const Usage middle = run_passes(tenth);
-    ASSERT_TRUE(middle.exited_zero);
+    ASSERT_TRUE(one.exited_zero && middle.exited_zero);
+    one_cpu = std::min(one_cpu, one.cpu_seconds);
     middle_cpu = std::min(middle_cpu, middle.cpu_seconds);
     if (round == 2) break;
     const Usage full = run_passes(long_run);
@@ -92,13 +96,16 @@ TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
     full_peak_kb = std::max(full_peak_kb, full.peak_kb);
     full_cpu = std::min(full_cpu, full.cpu_seconds);
   }
-  const double ratio = (full_cpu / long_run) / (middle_cpu / tenth);
+  const double early_pass = (middle_cpu - one_cpu) / (tenth - 1);
+  const double late_pass = (full_cpu - middle_cpu) / (long_run - tenth);
+  const double ratio = late_pass / early_pass;
   std::printf(
       "[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d; least CPU %.3f s for "
-      "%d passes, %.3f s for %d; CPU per pass, long run over its tenth: %.3f\n",
-      short_run.peak_kb, full_peak_kb, long_run, middle_cpu, tenth, full_cpu, long_run, ratio);
+      "1 pass, %.3f s for %d, %.3f s for %d; CPU per pass, late over early: %.3f\n",
+      short_run.peak_kb, full_peak_kb, long_run, one_cpu, middle_cpu, tenth, full_cpu, long_run,
+      ratio);
   EXPECT_LE(full_peak_kb, short_run.peak_kb + 1024);
-  EXPECT_GT(middle_cpu, 0);
+  EXPECT_GT(early_pass, 0);
   EXPECT_LE(ratio, 1.5);
   EXPECT_GE(ratio, 2.0 / 3);
 }
