@@ -251,8 +251,10 @@ std::string PosixConsole::read_edited_reply() {
     prompt_shown = !line_pending;
     if (line_pending) out.resize(out.size() - screen_.line().size());
   }
-  write_all(STDOUT_FILENO, out);
+  // The mode first: a key typed as soon as the prompt shows (through a pipe's
+  // reader too) must wait for the editor, not be echoed by the terminal.
   set_mode(mode_edit);
+  write_all(STDOUT_FILENO, out);
   if (!editor_on_output_) separate_display_fd = opened_display_fd;
   std::optional<std::string> reply = editor_->read(screen_.line(), prompt_shown, max_reply_bytes);
   separate_display_fd = -1;
