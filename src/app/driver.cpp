@@ -1,7 +1,5 @@
 #include "app/driver.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -20,11 +18,11 @@ CalendarDate read_system_date() {
 
 namespace {
 
-// A closed pipe ends the program quietly: nobody is reading. Any other failure
-// (a full disk, a terminal gone) is named on standard error.
+// A failure (a full disk, a terminal gone) is named on standard error; a
+// closed pipe is not.
 void report_write_error(Console& console, const OutputFailed& failed) {
-  if (failed.error != EPIPE)
-    console.write_error_line(std::string("velmorand: write error: ") + std::strerror(failed.error));
+  const std::string message = write_error_message(failed.error);
+  if (!message.empty()) console.write_error_line(message);
 }
 
 }  // namespace

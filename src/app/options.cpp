@@ -1,7 +1,9 @@
 #include "app/options.hpp"
 
 #include <cerrno>
-#include <cstring>
+#include <string>
+
+#include "console/console.hpp"
 
 namespace velmorand {
 
@@ -50,7 +52,8 @@ int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
   errno = 0;
   const bool written = std::fputs(action.out.c_str(), out) >= 0 && std::fflush(out) == 0;
   if (written) return action.status;
-  if (errno != EPIPE) std::fprintf(err, "velmorand: write error: %s\n", std::strerror(errno));
+  const std::string message = write_error_message(errno);
+  if (!message.empty()) std::fprintf(err, "%s\n", message.c_str());
   return 1;
 }
 

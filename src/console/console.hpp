@@ -19,6 +19,11 @@ struct OutputFailed {
   int error;
 };
 
+// The line that names a failed write of standard output, without its line
+// end; empty for a closed pipe (EPIPE), which ends the program quietly since
+// nobody is reading.
+std::string write_error_message(int error);
+
 // Longest reply kept, in bytes; the rest of a longer line is dropped.
 inline constexpr std::size_t max_reply_bytes = 1000;
 

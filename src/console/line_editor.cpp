@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "console/terminal_input.hpp"
@@ -36,35 +37,28 @@ constexpr SequenceKey sequence_keys[] = {
 };
 
 // The form in sequence_keys of the key `key` stands for, or nullptr for a key
-// the editor ignores.
+// the editor ignores. Cursor keys come as ESC [ x or ESC O x, with or without
+// modifier parameters; the editing keys as ESC [ n ~, whose number names the
+// key (1 or 7 Home, 4 or 8 End, 3 Delete).
 const char* sequence_of(const EscapeKey& key) {
   if (key.introducer == 0) return nullptr;
-  switch (key.final) {
-    case 'A':
-      return "\x1b[A";
-    case 'B':
-      return "\x1b[B";
-    case 'C':
-      return "\x1b[C";
-    case 'D':
-      return "\x1b[D";
-    case 'H':
-      return "\x1b[H";
-    case 'F':
-      return "\x1b[F";
-    case '~': {
-      // ESC [ n ~ and ESC [ n ; modifiers ~: the number names the key.
-      if (key.introducer != '[') return nullptr;
-      const std::string_view number =
-          std::string_view(key.parameters).substr(0, key.parameters.find(';'));
-      if (number == "1" || number == "7") return "\x1b[H";
-      if (number == "4" || number == "8") return "\x1b[F";
-      if (number == "3") return "\x1b[3~";
-      return nullptr;
-    }
-    default:
-      return nullptr;
+  std::string form = "\x1b[";
+  if (key.final == '~') {
+    if (key.introducer != '[') return nullptr;
+    const std::string_view number =
+        std::string_view(key.parameters).substr(0, key.parameters.find(';'));
+    if (number == "1" || number == "7")
+      form += 'H';
+    else if (number == "4" || number == "8")
+      form += 'F';
+    else
+      form += std::string(number) + '~';
+  } else {
+    form += key.final;
   }
+  for (const SequenceKey& k : sequence_keys)
+    if (form == k.sequence) return k.sequence;
+  return nullptr;
 }
 
 // Replies and prompts are UTF-8, as all the program's text is: the editor
