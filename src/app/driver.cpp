@@ -1,6 +1,8 @@
 #include "app/driver.hpp"
 
 #include <ctime>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "app/pass.hpp"
@@ -75,6 +77,12 @@ int run_program(Console& console, const CalendarDate& today) {
     return 1;
   } catch (const OutputFailed& failed) {
     report_write_error(console, failed);
+    return 1;
+  } catch (const std::bad_alloc&) {
+    console.write_error_line("velmorand: out of memory");
+    return 1;
+  } catch (const std::exception& e) {
+    console.write_error_line(std::string("velmorand: internal error: ") + e.what());
     return 1;
   }
 }

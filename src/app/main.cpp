@@ -1,5 +1,6 @@
 // velmorand: an almanac for the Sun at a text console.
 
+#include <csignal>
 #include <cstdio>
 
 #include "app/driver.hpp"
@@ -9,8 +10,12 @@
 int main(int argc, char** argv) {
   const velmorand::CommandLineAction action =
       velmorand::action_for_arguments({argv + (argc > 0 ? 1 : 0), argv + argc});
-  if (action.kind != velmorand::CommandLineAction::Kind::run)
+  if (action.kind != velmorand::CommandLineAction::Kind::run) {
+    // A reader gone before the text is written is a write error (EPIPE),
+    // reported by carry_out, not a death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     return velmorand::carry_out(action, stdout, stderr);
+  }
   velmorand::PosixConsole console;
   return velmorand::run_program(console, velmorand::read_system_date());
 }

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -61,6 +63,20 @@ const char* sequence_of(const EscapeKey& key) {
   return nullptr;
 }
 
+// Bytes of the UTF-8 form of character c.
+std::size_t utf8_bytes(wchar_t c) {
+  const auto u = static_cast<std::uint32_t>(c);
+  return u < 0x80 ? 1 : u < 0x800 ? 2 : u < 0x10000 ? 3 : 4;
+}
+
+// Bytes of the UTF-8 form of the line being edited.
+std::size_t line_bytes(EditLine* el) {
+  const LineInfoW* line = el_wline(el);
+  std::size_t n = 0;
+  for (const wchar_t* p = line->buffer; p < line->lastchar; ++p) n += utf8_bytes(*p);
+  return n;
+}
+
 // Replies and prompts are UTF-8, as all the program's text is: the editor
 // decodes the keys and measures the prompt by the locale's character type.
 void use_utf8_characters() {
@@ -83,6 +99,10 @@ class Editor final : public LineEditor {
   static unsigned char end_or_delete(EditLine* el, int);
   // Next byte typed; the notes of the signal handlers are acted on before each wait.
   int next_byte();
+  // Whether character c, typed now, is inserted into the reply: a printable
+  // character that keeps the line within max_kept_ bytes. A character refused
+  // for the length rings the bell, once for a run of them (a long paste).
+  bool accepts(wchar_t c);
   void act_on_signal_notes();
   // The prompt held back until the first key comes is drawn, over the same
   // text already on the terminal.
@@ -95,6 +115,8 @@ class Editor final : public LineEditor {
   bool prompt_held_ = false;  // not drawn yet: libedit is given an empty prompt
   std::wstring queued_;       // the rest of a key's escape sequence
   std::mbstate_t decoding_{};
+  std::size_t max_kept_ = 0;  // bytes a reply may hold
+  bool bell_rung_ = false;    // for the run of refused characters going on
 };
 
 Editor::~Editor() {
@@ -125,8 +147,19 @@ void Editor::set_up() {
   el_set(el_, EL_BIND, "^D", "velmorand-end-or-delete", nullptr);
   el_set(el_, EL_BIND, "^U", "em-kill-line", nullptr);
   el_set(el_, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
-  // A quoted insert would let the bytes of an escape sequence into a reply.
+  // A quoted insert would let the bytes of an escape sequence into a reply;
+  // a yank could make the line longer than a reply keeps; an incremental
+  // search writes its own prompt into the line.
   el_set(el_, EL_BIND, "^V", "ed-unassigned", nullptr);
+  el_set(el_, EL_BIND, "^Y", "ed-unassigned", nullptr);
+  el_set(el_, EL_BIND, "^R", "ed-unassigned", nullptr);
+  // Characters U+0080 to U+00FF would otherwise be looked up as Meta keys
+  // (U+00B0, the degree sign, as Meta-0, a repeat count; U+00F7 as Meta-w, an
+  // editor command line): each is a character of the reply like any other.
+  for (wchar_t c = 0xA0; c <= 0xFF; ++c) {
+    const wchar_t key[] = {c, L'\0'};
+    el_wset(el_, EL_BIND, key, L"ed-insert", nullptr);
+  }
   for (const SequenceKey& key : sequence_keys)
     el_set(el_, EL_BIND, key.sequence, key.command, nullptr);
   HistEvent event;
@@ -160,8 +193,12 @@ void Editor::act_on_signal_notes() {
     el_set(el_, EL_PREP_TERM, 1);
   }
   if (editor_resized) {
+    // The editor keeps its cursor position across a change of size, also
+    // when it lies outside the smaller screen, and would write there at the
+    // next character typed: the line is drawn again, which places it anew.
     editor_resized = 0;
     el_resize(el_);
+    if (!prompt_held_) el_set(el_, EL_REFRESH);
   }
   if (editor_continued) {
     // The shell wrote on the terminal while the program was stopped and left
@@ -217,9 +254,30 @@ int Editor::get_char(EditLine* el, wchar_t* c) {
       e.decoding_ = {};
       continue;
     }
+    if (!e.accepts(w)) continue;
     *c = w;
     return 1;
   }
+}
+
+bool Editor::accepts(wchar_t c) {
+  if (c < 0x20 || c == 0x7F) {  // a control key: an editing command
+    bell_rung_ = false;
+    return true;
+  }
+  // Other characters that are not printable (C1 controls, unassigned code
+  // points) would show as escapes and could not be part of an answer.
+  if (!std::iswprint(static_cast<wint_t>(c))) return false;
+  if (line_bytes(el_) + utf8_bytes(c) <= max_kept_) {
+    bell_rung_ = false;
+    return true;
+  }
+  if (!bell_rung_) {
+    bell_rung_ = true;
+    std::fputc('\a', display_);
+    std::fflush(display_);
+  }
+  return false;
 }
 
 unsigned char Editor::end_or_delete(EditLine* el, int) {
@@ -240,6 +298,8 @@ std::optional<std::string> Editor::read(const std::string& prompt, bool prompt_s
   prompt_held_ = prompt_shown;
   queued_.clear();
   decoding_ = {};
+  max_kept_ = max_kept;
+  bell_rung_ = false;
   editor_settings_lost = 0;
   editor_continued = 0;
   int count = 0;

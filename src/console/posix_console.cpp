@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <exception>
+#include <iterator>
 #include <string>
 
 #include "console/piped_input.hpp"
@@ -58,17 +60,86 @@ void unblock(int sig) {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
+// Writes a line end to fd without waiting: output stopped with Ctrl-S (or a
+// full pipe) must not keep a dying program alive. The file status flags are
+// shared with whoever else uses the terminal, so they are put back.
+void end_line_without_waiting(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0) return;
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  ssize_t ignored = write(fd, "\n", 1);
+  (void)ignored;
+  fcntl(fd, F_SETFL, flags);
+}
+
 // SIGINT, SIGTERM, SIGHUP, SIGQUIT: settings back, the line ended, then the
 // signal's usual ending.
 extern "C" void on_ending_signal(int sig) {
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
-  ssize_t ignored = write(STDOUT_FILENO, "\n", 1);
+  end_line_without_waiting(STDOUT_FILENO);
   // The line being edited on a terminal of its own is ended there as well.
-  if (separate_display_fd >= 0) ignored = write(separate_display_fd, "\n", 1);
-  (void)ignored;
+  if (separate_display_fd >= 0) end_line_without_waiting(separate_display_fd);
   signal(sig, SIG_DFL);
   unblock(sig);
   raise(sig);
+}
+
+// The signals of a fault (and SIGABRT, which std::terminate ends in).
+constexpr int fatal_signals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+// What each was handled by before the program's handler: a sanitizer's, or
+// the default.
+struct sigaction previous_fatal_actions[std::size(fatal_signals)];
+
+// A fault, an abort, std::terminate: the user's settings back, then whatever
+// the signal did before (the default ends the program, with a core dump where
+// that is enabled; a sanitizer's handler reports the fault first). Only
+// async-signal-safe calls.
+extern "C" void on_fatal_signal(int sig, siginfo_t* info, void* context) {
+  if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i) {
+    if (fatal_signals[i] != sig) continue;
+    const struct sigaction& before = previous_fatal_actions[i];
+    if ((before.sa_flags & SA_SIGINFO) != 0 && before.sa_sigaction != nullptr) {
+      before.sa_sigaction(sig, info, context);
+      return;
+    }
+    if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+      before.sa_handler(sig);
+      return;
+    }
+  }
+  signal(sig, SIG_DFL);
+  unblock(sig);
+  raise(sig);
+}
+
+void install_fatal_handlers() {
+  // A stack of their own, so that a fault from an exhausted stack still runs them.
+  static char alternate_stack[64 * 1024];
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+    stack_t stack{};
+    stack.ss_sp = alternate_stack;
+    stack.ss_size = sizeof alternate_stack;
+    sigaltstack(&stack, nullptr);
+  }
+  for (std::size_t i = 0; i < std::size(fatal_signals); ++i) {
+    struct sigaction action {};
+    action.sa_sigaction = on_fatal_signal;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER | SA_RESETHAND | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(fatal_signals[i], &action, &previous_fatal_actions[i]);
+  }
+}
+
+std::terminate_handler previous_terminate = nullptr;
+
+// An exception nobody catches, or an exception during an exception: the
+// settings back before the runtime's message and its abort.
+[[noreturn]] void on_terminate() {
+  if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  if (previous_terminate != nullptr) previous_terminate();
+  std::abort();
 }
 
 // Ctrl-Z: the user's settings back before the stop.
@@ -91,11 +162,14 @@ extern "C" void on_stop_signal(int sig) {
   errno = saved_errno;
 }
 
-// Continued after a stop: the mode of the running read again.
+// Continued after a stop: the mode of the running read again, and a note to
+// draw again what the shell's output may have covered.
+volatile sig_atomic_t wait_continued = 0;
 extern "C" void on_continue_signal(int) {
   int saved_errno = errno;
   apply_mode(wanted_mode);
   editor_continued = 1;
+  wait_continued = 1;
   errno = saved_errno;
 }
 
@@ -155,6 +229,8 @@ PosixConsole::PosixConsole()
       input_is_terminal_(isatty(STDIN_FILENO) != 0),
       line_input_(read_standard_input) {
   signal(SIGPIPE, SIG_IGN);
+  install_fatal_handlers();
+  previous_terminate = std::set_terminate(on_terminate);
   if (input_is_terminal_ && tcgetattr(STDIN_FILENO, &saved_settings) == 0) {
     line_settings = saved_settings;
     line_settings.c_lflag |= ICANON | ECHO | ECHOE | ECHOK | ISIG;
@@ -199,6 +275,7 @@ PosixConsole::PosixConsole()
 //   input rules of a terminal.
 void PosixConsole::open_line_editor() {
   if (same_terminal(STDIN_FILENO, STDOUT_FILENO)) {
+    redraw_at_waits_ = screen_.clear_form() == ClearForm::terminal;
     editor_ = LineEditor::open(STDOUT_FILENO);
     editor_on_output_ = editor_ != nullptr;
     return;
@@ -225,7 +302,20 @@ void PosixConsole::restore_terminal() {
 }
 
 void PosixConsole::flush() {
-  write_all(STDOUT_FILENO, screen_.take());
+  const std::string out = screen_.take();
+  keep_shown(out);
+  write_all(STDOUT_FILENO, out);
+}
+
+void PosixConsole::keep_shown(std::string_view out) {
+  if (!redraw_at_waits_) return;
+  const std::string_view clear = "\x1b[H\x1b[2J";
+  const std::size_t last_clear = out.rfind(clear);
+  if (last_clear != std::string_view::npos) {
+    shown_.assign(out.substr(last_clear));
+  } else {
+    shown_.append(out);
+  }
 }
 
 std::string PosixConsole::read_reply() {
@@ -254,6 +344,7 @@ std::string PosixConsole::read_edited_reply() {
   // The mode first: a key typed as soon as the prompt shows (through a pipe's
   // reader too) must wait for the editor, not be echoed by the terminal.
   set_mode(mode_edit);
+  keep_shown(out);
   write_all(STDOUT_FILENO, out);
   if (!editor_on_output_) separate_display_fd = opened_display_fd;
   std::optional<std::string> reply = editor_->read(screen_.line(), prompt_shown, max_reply_bytes);
@@ -272,8 +363,9 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
   flush();
   if (!input_is_terminal_) return read_piped_key(line_input_, accepted);
   set_mode(mode_key);
+  wait_continued = 0;
   for (;;) {
-    int c = read_terminal_byte(-1);
+    int c = next_key_byte();
     if (c < 0) return std::nullopt;
     if (c == 0x1B) {
       read_escape_key();  // an arrow or function key: ignored
@@ -286,6 +378,29 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
       if (screen_.clear_form() == ClearForm::form_feed) screen_.owe_line_end();
       return static_cast<char>(c);
     }
+  }
+}
+
+int PosixConsole::next_key_byte() {
+  sigset_t continued, before;
+  sigemptyset(&continued);
+  sigaddset(&continued, SIGCONT);
+  for (;;) {
+    // SIGCONT is held from the look at its note until the wait has begun, so
+    // that a continue in between is not missed.
+    sigprocmask(SIG_BLOCK, &continued, &before);
+    if (wait_continued) {
+      wait_continued = 0;
+      sigprocmask(SIG_SETMASK, &before, nullptr);
+      // After Ctrl-Z and fg the shell's lines stand where the screen was.
+      if (redraw_at_waits_) write_all(STDOUT_FILENO, shown_);
+      continue;
+    }
+    const bool ready = wait_for_terminal_input(before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    if (!ready) continue;
+    const int c = read_terminal_byte(0);
+    if (c != input_timed_out) return c;
   }
 }
 

@@ -33,6 +33,10 @@ class PosixConsole final : public Console {
  private:
   void open_line_editor();
   std::string read_edited_reply();
+  // Next byte typed at a key wait; the screen is drawn again after a stop.
+  int next_key_byte();
+  // Keeps what the terminal shows since its last clear, from text written out.
+  void keep_shown(std::string_view out);
 
   bool input_is_terminal_;
   LineInput line_input_;
@@ -42,6 +46,10 @@ class PosixConsole final : public Console {
   // Otherwise: the output goes to a pipe or a socket, whose reader (tee) may
   // show it on the same terminal.
   bool output_to_a_reader_ = false;
+  // The terminal shows the output and is cleared by its escape sequence: a key
+  // wait draws the screen again (shown_, from the last clear) after Ctrl-Z and fg.
+  bool redraw_at_waits_ = false;
+  std::string shown_;
 };
 
 }  // namespace velmorand
