@@ -153,9 +153,10 @@ void Editor::set_up() {
   el_set(el_, EL_BIND, "^V", "ed-unassigned", nullptr);
   el_set(el_, EL_BIND, "^Y", "ed-unassigned", nullptr);
   el_set(el_, EL_BIND, "^R", "ed-unassigned", nullptr);
-  // Characters U+0080 to U+00FF would otherwise be looked up as Meta keys
-  // (U+00B0, the degree sign, as Meta-0, a repeat count; U+00F7 as Meta-w, an
-  // editor command line): each is a character of the reply like any other.
+  // Characters U+00A0 to U+00FF would otherwise be looked up as Meta keys
+  // (U+00B0, the degree sign, as Meta-0, a repeat count; U+00F7 as the key of
+  // the editor's own command line): each is a character of the reply like any
+  // other. U+0080 to U+009F are controls, dropped before the editor.
   for (wchar_t c = 0xA0; c <= 0xFF; ++c) {
     const wchar_t key[] = {c, L'\0'};
     el_wset(el_, EL_BIND, key, L"ed-insert", nullptr);

@@ -96,6 +96,8 @@ struct sigaction previous_fatal_actions[std::size(fatal_signals)];
 // async-signal-safe calls.
 extern "C" void on_fatal_signal(int sig, siginfo_t* info, void* context) {
   if (settings_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_settings);
+  end_line_without_waiting(STDOUT_FILENO);
+  if (separate_display_fd >= 0) end_line_without_waiting(separate_display_fd);
   for (std::size_t i = 0; i < std::size(fatal_signals); ++i) {
     if (fatal_signals[i] != sig) continue;
     const struct sigaction& before = previous_fatal_actions[i];

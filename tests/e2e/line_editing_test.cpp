@@ -156,6 +156,94 @@ TEST(LineEditing, KeysWithoutAMeaningLeaveNoEscapeBytesInTheReply) {
   expect_shown(s.screen(), "ENTER DAY", "30");
 }
 
+// Inputs reduced from random typing that crashed the editor, or made it run
+// commands: each reply then still edits and the pass goes on. A reply keeps
+// 1000 bytes; the editor refuses the rest of a longer paste.
+TEST(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking) {
+  struct Case {
+    const char* name;
+    std::function<void(PtySession&)> keys;  // typed at the year field
+  };
+  const std::string paste(2900, 'x');
+  const std::vector<Case> cases = {
+      // The editor's cursor of a 200-column line kept after the window shrank.
+      {"a long line, then a window of 1x1",
+       [](PtySession& s) {
+         s.resize(60, 200);
+         s.type(std::string(300, '7'));
+         ASSERT_TRUE(s.wait_until_reading());
+         s.resize(1, 1);
+         s.drain(0.05);
+         s.type("8");
+         ASSERT_TRUE(s.wait_until_reading());
+         s.resize(50, 100);
+       }},
+      // The line saved for history in a buffer of 1024 characters.
+      {"a paste of 2900 characters, then Escape twice, Up, Up, Page Up",
+       [&](PtySession& s) {
+         s.type(paste);
+         ASSERT_TRUE(s.wait_until_reading());
+         s.type("\x1b");
+         s.type("\x1b");
+         s.type("\x1bOA\x1bOA\x1b[5~");
+         ASSERT_TRUE(s.wait_until_reading());
+       }},
+      // The degree sign would be Meta-0 (a repeat count), the division sign
+      // the key of the editor's own command line.
+      {"Latin letters that are Meta keys to the editor",
+       [](PtySession& s) {
+         s.type("\xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7" "bind");
+         EXPECT_TRUE(s.wait_for("? \xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7" "bind"));
+         ASSERT_TRUE(s.wait_until_reading());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtySession s(wrapped(at_xterm));
+    Dialog d(s);
+    ASSERT_TRUE(d.reach(0)) << s.screen();
+    c.keys(s);
+    const std::size_t before_year = s.screen().size();
+    s.type(ctrl_u + "2004\r");
+    ASSERT_NE(s.wait_for_after("ENTER MONTH", before_year), std::string::npos) << s.screen();
+    ASSERT_TRUE(d.answer(1, fields.size())) << s.screen();
+    ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
+    EXPECT_NE(s.screen().find(" DATE: 2004 09 30"), std::string::npos) << s.screen();
+    s.type("\x03");
+    ASSERT_TRUE(s.wait_for("status=130")) << s.screen();
+    s.wait_exit();
+    EXPECT_EQ(line_after(s.screen(), "status="), first_line(s.screen()));
+  }
+}
+
+TEST(LineEditing, APasteCostsTimeInProportionToWhatIsTyped) {
+  PtySession s(wrapped(at_xterm));
+  Dialog d(s);
+  ASSERT_TRUE(d.reach(0)) << s.screen();
+  ASSERT_TRUE(s.wait_until_reading());
+  const pid_t pid = program_of(s.pid());
+  // The CPU time of a paste of n printable characters into an empty reply.
+  auto cost_of_paste = [&](std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('0' + i % 10));
+    const double before = cpu_nanoseconds(pid);
+    s.type(text);
+    s.wait_until_reading();
+    const double after = cpu_nanoseconds(pid);
+    s.type(ctrl_u);
+    s.wait_until_reading();
+    return after - before;
+  };
+  if (cpu_nanoseconds(pid) < 0) GTEST_SKIP() << "/proc/PID/schedstat is not readable";
+  const double short_paste = cost_of_paste(300);
+  const double long_paste = cost_of_paste(3000);
+  std::printf("[ paste    ] 300 characters: %.2f ms, 3000: %.2f ms of CPU, ratio %.1f\n",
+              short_paste / 1e6, long_paste / 1e6, long_paste / short_paste);
+  EXPECT_LT(long_paste / short_paste, 20);
+  s.type(ctrl_u + "2004\r");
+  ASSERT_TRUE(d.answer(1, fields.size())) << s.screen();
+}
+
 TEST(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   PtySession s("set -m; stty -g; " + at_xterm +
                "; echo \"stopped=$?\"; stty -g; read line; fg; echo \"status=$?\"; stty -g");
@@ -178,10 +266,10 @@ TEST(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   ASSERT_TRUE(d.answer(3, fields.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
   EXPECT_NE(s.screen().find(" DATE: 2004 09 30"), std::string::npos) << s.screen();
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("y");
   ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE")) << s.screen();
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT")) << s.screen();
   s.type("n");
@@ -213,10 +301,10 @@ void run_ending(EndingCase& c) {
                s.wait_for("  PRESS 'Y' TO CONTINUE") &&
                s.screen().find(" DATE: 2004 09 30") != std::string::npos;
     if (c.edited) {
-      s.drain(0.5);
+      ASSERT_TRUE(s.wait_until_reading()) << s.screen();
       s.type("y");
       c.edited = s.wait_for("   PRESS 'Y' TO CONTINUE");
-      s.drain(0.5);
+      ASSERT_TRUE(s.wait_until_reading()) << s.screen();
       s.type("y");
       c.edited = c.edited && s.wait_for("OR 'N' TO QUIT");
       s.type("n");
@@ -293,7 +381,7 @@ bool edited_pass(PtySession& s, const std::function<bool(const std::string&)>& s
     return false;
   for (const char* wait : {"  PRESS 'Y' TO CONTINUE", "   PRESS 'Y' TO CONTINUE"}) {
     if (!shown(wait)) return false;
-    s.drain(0.5);  // past the short pause
+    if (!s.wait_until_reading()) return false;  // past the short pause
     s.type("y");
   }
   if (!shown("OR 'N' TO QUIT")) return false;
@@ -361,7 +449,7 @@ TEST(LineEditing, ATerminalOfNoKnownTypeIsClearedWithAFormFeedAndStillEdits) {
     ASSERT_TRUE(d.type_at(1, "x9" + home + del + "\r")) << s.screen();
     ASSERT_TRUE(d.answer(2, fields.size())) << s.screen();
     ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
-    s.drain(0.5);
+    ASSERT_TRUE(s.wait_until_reading()) << s.screen();
     s.type("y");
     ASSERT_TRUE(s.wait_for(" DATE = ")) << s.screen();
     const std::string& out = s.screen();

@@ -1,6 +1,12 @@
 // The real program's command line: --help and --version print and end at
 // once, whatever waits on standard input; any other argument is refused.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
 
 #include "e2e/process.hpp"
 
@@ -38,6 +44,42 @@ TEST(Options, HelpAndVersionPrintAndExitZeroBogusExitsTwo) {
   ProcessResult none = run_program_piped(one_pass, 20, VELMORAND_BINARY, {});
   EXPECT_EQ(none.status, 0);  // no argument: the almanac as always
   EXPECT_TRUE(none.out.starts_with("\f\n Velmorand v5.4\n"));
+}
+
+// Runs the program with `argument`, its standard output a pipe whose reader
+// has already gone and SIGPIPE at its default; the wait status and what it
+// wrote on standard error.
+std::pair<int, std::string> run_into_closed_pipe(const std::string& argument) {
+  int out[2], err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) return {-1, ""};
+  close(out[0]);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGPIPE, SIG_DFL);
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    execl(VELMORAND_BINARY, VELMORAND_BINARY, argument.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  std::string text;
+  char buf[512];
+  for (ssize_t n; (n = read(err[0], buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
+  close(err[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {status, text};
+}
+
+TEST(Options, HelpAndVersionIntoAClosedPipeEndWithStatusOneAndSayNothing) {
+  for (const std::string argument : {"--help", "--version"}) {
+    const auto [status, err] = run_into_closed_pipe(argument);
+    ASSERT_TRUE(WIFEXITED(status)) << argument << " ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << argument;
+    EXPECT_EQ(err, "") << argument;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +43,13 @@ PtySession::~PtySession() {
 void PtySession::type(const std::string& keys) {
   ssize_t n = write(master_, keys.data(), keys.size());
   (void)n;
+}
+
+void PtySession::resize(unsigned short rows, unsigned short cols) {
+  struct winsize size {};
+  size.ws_row = rows;
+  size.ws_col = cols;
+  ioctl(master_, TIOCSWINSZ, &size);
 }
 
 void PtySession::read_some(int timeout_ms) {
@@ -89,6 +98,21 @@ std::size_t PtySession::wait_for_after(const std::string& text, std::size_t from
 void PtySession::drain(double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < deadline) read_some(10);
+}
+
+bool PtySession::wait_until_reading(double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    read_some(1);
+    const pid_t program = program_of(pid_);
+    // Twice in a row, so that a read of the rest of an escape sequence, or a
+    // poll between two writes, does not count.
+    if (program > 0 && blocked_in_input(program)) {
+      read_some(5);
+      if (blocked_in_input(program)) return true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return false;
+  }
 }
 
 int PtySession::wait_exit(double seconds) {
@@ -212,6 +236,13 @@ std::vector<std::string> rendered_lines(const std::string& output, int width) {
   return lines;
 }
 
+double cpu_nanoseconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
+  double ns = -1;
+  if (in >> ns) return ns;
+  return -1;
+}
+
 double cpu_seconds(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -226,6 +257,20 @@ double cpu_seconds(pid_t pid) {
     if (i == 15) stime = std::stod(field);
   }
   return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t program_of(pid_t pid) {
+  for (pid_t child; (child = child_of(pid)) > 0;) pid = child;
+  return pid;
+}
+
+bool blocked_in_input(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string first;
+  if (!(in >> first)) return true;
+  if (first == "running") return false;
+  const long n = std::stol(first);
+  return n == SYS_read || n == SYS_poll || n == SYS_ppoll || n == SYS_pselect6;
 }
 
 pid_t child_of(pid_t parent) {

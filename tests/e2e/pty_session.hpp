@@ -19,6 +19,8 @@ class PtySession {
 
   // Types bytes at the terminal.
   void type(const std::string& keys);
+  // Gives the terminal a new size (the kernel sends SIGWINCH).
+  void resize(unsigned short rows, unsigned short cols);
   // Reads until the screen output so far contains `text` (true), or the time is up.
   bool wait_for(const std::string& text, double seconds = 10);
   // Reads until `text` has appeared `n` times in the output (true), or the time is up.
@@ -28,6 +30,10 @@ class PtySession {
   std::size_t wait_for_after(const std::string& text, std::size_t from, double seconds = 10);
   // Reads whatever arrives within `seconds`.
   void drain(double seconds);
+  // Reads the output until the program (the session's last process) blocks
+  // reading its input: true, or false when it does not within `seconds`. A
+  // wait that follows a pause counts only once the pause is over.
+  bool wait_until_reading(double seconds = 10);
   // Everything the terminal showed so far.
   const std::string& screen() const { return screen_; }
   // Waits for the shell to end; its exit status, or -1 when it did not end in time.
@@ -63,6 +69,16 @@ ShellReport shell_report(const std::string& screen);
 // bell, and the CSI sequences that move the cursor (A, B, C, D, G, H), erase the
 // line's rest (K) and clear the screen (2J). Other escape sequences are skipped.
 std::vector<std::string> rendered_lines(const std::string& output, int width = 100);
+
+// The process the session runs in the end: `pid`, or its youngest descendant.
+pid_t program_of(pid_t pid);
+// Whether process `pid` is blocked reading its input (read, poll, ppoll or
+// pselect6); true also when /proc/PID/syscall cannot be read.
+bool blocked_in_input(pid_t pid);
+
+// CPU time used so far by process `pid`, in nanoseconds, as the scheduler
+// counts it (finer than the clock ticks of cpu_seconds); -1 when unreadable.
+double cpu_nanoseconds(pid_t pid);
 
 // CPU time (user + system) used so far by process `pid`, in seconds.
 double cpu_seconds(pid_t pid);

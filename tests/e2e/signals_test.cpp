@@ -59,11 +59,11 @@ bool reach(PtySession& s, Place place) {
     return true;
   }
   if (!answer_fields(s, answers.size()) || !s.wait_for("  PRESS 'Y' TO CONTINUE")) return false;
-  s.drain(0.5);  // past the short pause
+  if (!s.wait_until_reading()) return false;  // past the short pause
   if (place == Place::continue_wait_1) return true;
   s.type("y");
   if (!s.wait_for("   PRESS 'Y' TO CONTINUE")) return false;
-  s.drain(0.5);
+  if (!s.wait_until_reading()) return false;
   if (place == Place::continue_wait_2) return true;
   s.type("y");
   if (!s.wait_for("OR 'N' TO QUIT")) return false;
@@ -84,8 +84,13 @@ struct SignalCase {
 void run_signal_case(SignalCase& c) {
   // The shell's own SIGINT trap keeps it alive to report; the program, started
   // from it, has SIGINT at its default.
-  PtySession s("ulimit -c 0; trap : INT; stty -g; " + program +
-               "; echo \"status=$?\"; stty -g; sleep 0.2");
+  // A sanitizer would take the fatal signals, sent here from outside, for
+  // faults of its own to report: they are left to the program.
+  PtySession s(
+      "ulimit -c 0; trap : INT; stty -g; "
+      "ASAN_OPTIONS=\"$ASAN_OPTIONS:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+      "handle_abort=0\" " +
+      program + "; echo \"status=$?\"; stty -g; sleep 0.2");
   c.reached = reach(s, c.place);
   const pid_t pid = child_of(s.pid());
   if (c.reached && pid > 0) kill(pid, c.signal);
@@ -94,7 +99,7 @@ void run_signal_case(SignalCase& c) {
   c.screen = s.screen();
 }
 
-TEST(Signals, EndingSignalsAtEveryWaitAndInAReplyRestoreTheTerminal) {
+TEST(Signals, EndingAndFatalSignalsAtTheWaitsAndInAReplyRestoreTheTerminal) {
   // A signal ignored when a shell starts can be neither trapped nor reset by
   // it, and the program keeps an ignored SIGINT ignored: the sessions must not
   // inherit it so from a test run started in the background.
@@ -103,6 +108,15 @@ TEST(Signals, EndingSignalsAtEveryWaitAndInAReplyRestoreTheTerminal) {
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     for (Place p : {Place::continue_wait_1, Place::continue_wait_2, Place::do_again_wait,
                     Place::in_a_reply}) {
+      SignalCase c;
+      c.signal = sig;
+      c.place = p;
+      cases.push_back(c);
+    }
+  // The signals of a fault, and SIGABRT (std::terminate ends in it), while a
+  // key wait runs and while a reply is edited.
+  for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+    for (Place p : {Place::continue_wait_1, Place::in_a_reply}) {
       SignalCase c;
       c.signal = sig;
       c.place = p;
@@ -146,15 +160,22 @@ TEST(Signals, CtrlZAndFgAtAKeyWaitContinueTheWait) {
                "; echo \"stopped=$?\"; stty -g; read line; fg; echo \"status=$?\"; stty -g");
   ASSERT_TRUE(answer_fields(s, answers.size()));
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("\x1a");
   ASSERT_TRUE(s.wait_for("stopped=148", 5)) << s.screen();
   s.drain(0.2);
   EXPECT_EQ(line_after(s.screen(), "stopped="), first_line(s.screen()));
+  const std::size_t stopped = s.screen().size();
   s.type("go\r");
+  // Continued: the screen is drawn again, from its clearing to the wait's prompt.
+  const std::size_t redrawn = s.wait_for_after("\x1b[H\x1b[2J", stopped, 5);
+  ASSERT_NE(redrawn, std::string::npos) << s.screen();
+  EXPECT_NE(s.wait_for_after(" DATE: 2004 09 30", redrawn, 5), std::string::npos) << s.screen();
+  EXPECT_NE(s.wait_for_after("  PRESS 'Y' TO CONTINUE", redrawn, 5), std::string::npos)
+      << s.screen();
   expect_key_wait_mode(s);
 
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
   s.type("n");
@@ -169,7 +190,7 @@ TEST(Signals, CtrlZWhereNoShellCanStopTheProgramLeavesTheWaitAsItWas) {
   PtySession s("stty -g; exec " + program);
   ASSERT_TRUE(answer_fields(s, answers.size()));
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("\x1a");
   expect_key_wait_mode(s);
 }
@@ -331,7 +352,7 @@ TEST(Streams, ATerminalLeftNonBlockingStillWaitsForItsKeys) {
       program + "; echo \"status=$?\"");
   ASSERT_TRUE(answer_fields(s, answers.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   // Waiting, and without spinning on the empty input.
   const pid_t pid = child_of(s.pid());
   const double start = cpu_seconds(pid);
@@ -340,7 +361,7 @@ TEST(Streams, ATerminalLeftNonBlockingStillWaitsForItsKeys) {
   EXPECT_EQ(s.screen().find("status="), std::string::npos) << "the wait ended by itself";
   s.type("y");
   ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE", 5)) << s.screen();
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
   s.type("n");

@@ -57,7 +57,7 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   PtySession s(wrapped());
   answer_dialog(s);
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
-  s.drain(0.5);  // past the short pause
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // past the short pause
   s.type("x");
   s.type("\x1b[A");  // an arrow key
   s.type("n");       // N does not answer a continue wait
@@ -66,7 +66,7 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   s.type("y");
   ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE", 5)) << s.screen();
   EXPECT_NE(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("Y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
   s.type("q\x1b[B");
@@ -152,8 +152,8 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
   {
     // The control: a program that changes the settings and dies by Ctrl-C leaves
     // them changed, so the shell around it restores nothing by itself.
-    PtySession s(wrapped("sh -c 'stty -echo -icanon; sleep 5'"));
-    s.drain(0.5);
+    PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 5'"));
+    ASSERT_TRUE(s.wait_for("changed\r\n")) << s.screen();
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();
@@ -164,7 +164,7 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
     PtySession s(wrapped());
     answer_dialog(s);
     ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
-    s.drain(0.5);
+    ASSERT_TRUE(s.wait_until_reading()) << s.screen();
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();
@@ -189,7 +189,7 @@ TEST(Terminal, AWaitingProgramUsesNoCpu) {
   PtySession s(std::string("exec '") + VELMORAND_BINARY + "'");
   answer_dialog(s);
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE"));
-  s.drain(0.5);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   const double start = cpu_seconds(s.pid());
   std::this_thread::sleep_for(std::chrono::seconds(2));
   const double used = cpu_seconds(s.pid()) - start;
