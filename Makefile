@@ -54,7 +54,9 @@ program-deps:
 deps:
 	$(call install_missing,$(PROGRAM_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES))
 
-configure:
+# The suite's build needs the test packages: they are installed first, also
+# under make -j.
+configure: deps
 	@cmake -S . -B "$(BUILD)" -DCMAKE_BUILD_TYPE=Release -DVELMORAND_TESTS=ON \
 	  -DCMAKE_INSTALL_PREFIX="$(PREFIX)" $(CMAKE_OPTS) >/dev/null
 
@@ -66,7 +68,7 @@ run: program-deps
 	@cmake --build "$(BUILD)" -j $(JOBS) --target velmorand >/dev/null
 	@"$(abspath $(BUILD))/velmorand"
 
-test: deps build
+test: build
 	cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)
 	@if [ -x tools/sanitize-test.sh ]; then tools/sanitize-test.sh; fi
 	@if [ -x tools/fuzz-run.sh ]; then tools/fuzz-run.sh 60; fi

@@ -1,7 +1,7 @@
 // Replies edited at a real (pseudo-)terminal: the editing keys, the history of
 // the run, keys without a meaning, Ctrl-Z and fg in the middle of a reply, every
 // ending in the middle of an edit, output to a pipe, and a terminal of no known
-// type. A build without the line editor fails each of these.
+// type. A build without the line editor skips them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -20,6 +20,16 @@ namespace velmorand::test {
 namespace {
 
 const std::string program = std::string("'") + VELMORAND_BINARY + "'";
+
+// Every test here needs the line editor, which a build may leave out.
+class LineEditing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!VELMORAND_LINE_EDITOR)
+      GTEST_SKIP() << "built without the line editor (VELMORAND_LINE_EDITOR=OFF): replies are "
+                      "read in the terminal's own line mode";
+  }
+};
 
 // Keys as a terminal of type xterm sends them.
 const std::string up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D",
@@ -99,7 +109,7 @@ void expect_shown(const std::string& screen, const std::string& label, const std
   EXPECT_EQ(lines[0].find("] ? "), lines[0].rfind("] ? ")) << lines[0];
 }
 
-TEST(LineEditing, KeysEditTheReplyWhereTheCursorIs) {
+TEST_F(LineEditing, KeysEditTheReplyWhereTheCursorIs) {
   PtySession s(wrapped(at_xterm));
   Dialog d(s);
   ASSERT_TRUE(d.type_at(0, "204" + left + left + "0\r")) << s.screen();  // 2004
@@ -124,7 +134,7 @@ TEST(LineEditing, KeysEditTheReplyWhereTheCursorIs) {
   expect_shown(s.screen(), "ENTER HOUR", "12");
 }
 
-TEST(LineEditing, UpAndDownGoThroughTheRepliesOfTheRun) {
+TEST_F(LineEditing, UpAndDownGoThroughTheRepliesOfTheRun) {
   PtySession s(wrapped(at_xterm));
   Dialog d(s);
   ASSERT_TRUE(d.answer(0, 4)) << s.screen();           // 2004, 9, 30, 12
@@ -138,7 +148,7 @@ TEST(LineEditing, UpAndDownGoThroughTheRepliesOfTheRun) {
   expect_shown(s.screen(), "ENTER SECONDS (##)", "30");
 }
 
-TEST(LineEditing, KeysWithoutAMeaningLeaveNoEscapeBytesInTheReply) {
+TEST_F(LineEditing, KeysWithoutAMeaningLeaveNoEscapeBytesInTheReply) {
   PtySession s(wrapped(at_xterm));
   Dialog d(s);
   // Before the digits: the cursor keys on an empty line with no earlier reply,
@@ -159,7 +169,7 @@ TEST(LineEditing, KeysWithoutAMeaningLeaveNoEscapeBytesInTheReply) {
 // Inputs reduced from random typing that crashed the editor, or made it run
 // commands: each reply then still edits and the pass goes on. A reply keeps
 // 1000 bytes; the editor refuses the rest of a longer paste.
-TEST(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking) {
+TEST_F(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking) {
   struct Case {
     const char* name;
     std::function<void(PtySession&)> keys;  // typed at the year field
@@ -216,7 +226,7 @@ TEST(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking) {
   }
 }
 
-TEST(LineEditing, APasteCostsTimeInProportionToWhatIsTyped) {
+TEST_F(LineEditing, APasteCostsTimeInProportionToWhatIsTyped) {
   PtySession s(wrapped(at_xterm));
   Dialog d(s);
   ASSERT_TRUE(d.reach(0)) << s.screen();
@@ -244,7 +254,7 @@ TEST(LineEditing, APasteCostsTimeInProportionToWhatIsTyped) {
   ASSERT_TRUE(d.answer(1, fields.size())) << s.screen();
 }
 
-TEST(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
+TEST_F(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   PtySession s("set -m; stty -g; " + at_xterm +
                "; echo \"stopped=$?\"; stty -g; read line; fg; echo \"status=$?\"; stty -g");
   Dialog d(s);
@@ -342,7 +352,7 @@ void run_ending(EndingCase& c) {
   c.screen = s.screen();
 }
 
-TEST(LineEditing, EveryEndingInTheMiddleOfAnEditRestoresTheSettings) {
+TEST_F(LineEditing, EveryEndingInTheMiddleOfAnEditRestoresTheSettings) {
   // A SIGINT ignored by whoever started the suite would stay ignored in the
   // sessions: the program keeps an ignored signal so.
   signal(SIGINT, SIG_DFL);
@@ -401,7 +411,7 @@ bool file_holds(const std::string& path, const std::string& text) {
   return false;
 }
 
-TEST(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
+TEST_F(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
   // The terminal shows cat's copy of the output and the editor's drawing.
   PtySession s(wrapped(at_xterm + " | cat"));
   ASSERT_TRUE(edited_pass(s, [&](const std::string& text) { return s.wait_for(text); }))
@@ -420,7 +430,7 @@ TEST(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
   EXPECT_EQ(line_after(out, "status="), first_line(out));
 }
 
-TEST(LineEditing, OutputToAFileLeavesThePromptsAndRepliesOnTheTerminal) {
+TEST_F(LineEditing, OutputToAFileLeavesThePromptsAndRepliesOnTheTerminal) {
   char path[] = "/tmp/velmorand-to-file-XXXXXX";
   const int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
@@ -440,7 +450,7 @@ TEST(LineEditing, OutputToAFileLeavesThePromptsAndRepliesOnTheTerminal) {
   EXPECT_EQ(line_after(out, "status="), first_line(out));
 }
 
-TEST(LineEditing, ATerminalOfNoKnownTypeIsClearedWithAFormFeedAndStillEdits) {
+TEST_F(LineEditing, ATerminalOfNoKnownTypeIsClearedWithAFormFeedAndStillEdits) {
   for (const std::string& run : {"TERM=dumb " + program, "env -u TERM " + program}) {
     SCOPED_TRACE(run);
     PtySession s(run + "; echo \"status=$?\"");
