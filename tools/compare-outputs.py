@@ -402,11 +402,15 @@ def main():
     faults = differ["same"] + differ_masked["typed"]
     print("seed %d, %d scripts of %d passes and %d lines in all" %
           (args.seed, args.count, passes, lines))
-    print("  every Delta T default from a year before 2005 (or kept): %d compared, %d differ" %
-          (compared["same"], differ["same"]))
-    print("  Delta T typed where a year from 2005 on changes its default: %d compared, "
-          "%d differ byte for byte, %d apart from the Delta T prompt's bracketed default" %
-          (compared["typed"], differ["typed"], differ_masked["typed"]))
+    if args.passing:
+        print("  every reply passes the checks: %d compared, %d differ" %
+              (compared["same"], differ["same"]))
+    else:
+        print("  every Delta T default from a year before 2005 (or kept): %d compared, %d differ"
+              % (compared["same"], differ["same"]))
+        print("  Delta T typed where a year from 2005 on changes its default: %d compared, "
+              "%d differ byte for byte, %d apart from the Delta T prompt's bracketed default" %
+              (compared["typed"], differ["typed"], differ_masked["typed"]))
     if args.include_outside:
         print("  outside the class: %d compared, %d differ" %
               (compared["outside"], differ_masked["outside"]))
