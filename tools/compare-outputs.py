@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Pipe the same seeded answer scripts into two builds of velmorand and compare.
 
-    tools/compare-outputs.py OLD NEW COUNT SEED [--jobs N] [--include-outside]
+    tools/compare-outputs.py OLD NEW COUNT SEED [--jobs N] [--include-outside | --passing]
 
 Each script is a few passes of the dialog, the two continue waits and the
 do-again wait, answered one per line as a pipe delivers them: plausible
@@ -19,6 +19,14 @@ rounding of the year to a row), from a year outside 1620..2050, or is kept
 from the previous pass of the same year. With --include-outside about half
 of the scripts break that rule (a latitude beyond a pole, or the default
 Delta T of a year from 2005 on) and are counted apart.
+
+With --passing every reply of every script passes the dialog's checks: each
+number is a number as a whole (or one too large for a double, refused alike
+by both programs, before the reply that counts), the two letters of each
+field in either case, whole dates and hours and minutes, no negative degrees
+or minutes, latitudes within the poles, longitudes to 187 degrees (so that
+the zone offered lies within -12..12) and zones within -12..12, at most 11
+with daylight saving. Empty replies keep defaults that pass as well.
 
 The two programs' standard output, standard error and exit status are
 compared byte for byte. Both take the first pass's date default from today's
@@ -226,6 +234,100 @@ class Script:
         return text
 
 
+# Replies of the --passing scripts.
+PASSING_YEARS = ["2004", "1987", "1620", "1619", "1700", "1800", "1", "-4712", "1582", "1e6",
+                 "1e300", "  1990 ", "1.9e3", "1d3", "0", "2051", "2100", "-1e300", "1960",
+                 "2005", "2026", "2050", "2013", "2.01e3", "+2000", "2024."]
+ALWAYS_PASSING_MONTH_DAYS = [("9", "30"), ("2", "28"), ("12", "31"), ("1", "0"), ("6", "15"),
+                             ("7", "4"), ("1e1", "10"), ("+3", "0031"), ("4", "30.")]
+WHOLE_TIMES = [("12", "0", "0"), ("0", "0", "0"), ("24", "60", "60"), ("23", "59", "59.999"),
+               ("6", "30", ".25"), ("18", "0", "1e-300"), ("3", "4", "5"), ("1.2e1", "3E1", "0")]
+NUMBERS = ["40", "0", "-5", "64.57", "75", "12.5", "33.8", "151.2", "-0.25", "5", "8", "30",
+           "45.5", "0.5", ".5", "+3", "-12", "66.5", "23.44", "180", "360", "-180", "120",
+           "1e6", "-1e6", "1e15", "1e300", "-1e300", "1.7976931348623157e308", "4.9e-324",
+           "1e-400", "0.0000005", "12.0000004", "1d3", "   7   ", "\t8", "-0",
+           "123456789012345678", "5.", "-.5", "1D-2"]
+PASSING_LATITUDES_NEW = [("40", "0"), ("90", "0"), ("89", "60"), ("0", "5400"), ("89.5", "30"),
+                         ("0", "0"), ("89.9999", "0"), ("66.5", "0"), ("33.8", "12.5"),
+                         ("-0", "-0"), ("4.9e-324", "0"), ("51", "28.6"), ("36", "51")]
+PASSING_LONGITUDES = [("75", "0"), ("0", "0"), ("180", "0"), ("187", "0"), ("179", "60"),
+                      ("174", "46"), ("151.2", "0"), ("0", "5400"), ("-0", "0"), ("7.5", "0"),
+                      ("172.5", "0"), ("120", "30.5")]
+PASSING_ZONES = ["-12", "-5", "0", "5.5", "12", "8", "-0", "1e-400", "9.75", "+11", "-3.5"]
+
+
+def value_of(reply):
+    """The number a passing reply stands for."""
+    return float(reply.strip().replace("d", "e").replace("D", "e"))
+
+
+class PassingScript(Script):
+    """A script whose replies all pass the checks (see --passing)."""
+
+    def __init__(self, rng):
+        super().__init__(rng, False)
+        self.longitude = 0.0  # previous_longitude
+        self.zone = 0.0       # zone_entry
+        self.dst = "N"
+
+    def one(self, choices):
+        return self.rng.choice(choices)
+
+    def group(self, numbers, letter=None, keep=0.15):
+        """The replies of a group, or all empty (the defaults, which pass)."""
+        if self.chance(keep):
+            self.lines += [""] * (len(numbers) + (letter is not None))
+            return
+        for r in numbers:
+            self.number(r)
+        if letter is not None:
+            self.line(letter)
+
+    def dialog(self):
+        month, day = self.one(ALWAYS_PASSING_MONTH_DAYS)
+        self.group([self.one(PASSING_YEARS), month, day])
+        hour, minute, second = self.one(WHOLE_TIMES)
+        self.group([hour, minute, second], self.one(["U", "u", "T", "t", ""]))
+        if self.chance(0.2):
+            self.line("")  # Delta T
+        else:
+            self.number(self.one(NUMBERS))
+        degrees, minutes = self.one(PASSING_LATITUDES_NEW)
+        self.group([degrees, minutes], self.one(["N", "n", "S", "s", ""]))
+        if self.chance(0.15):
+            self.lines += ["", "", ""]
+            longitude = self.longitude
+        else:
+            degrees, minutes = self.one(PASSING_LONGITUDES)
+            sign = self.one(["E", "e", "W", "w"])
+            self.number(degrees)
+            self.number(minutes)
+            self.line(sign)
+            longitude = abs(value_of(degrees)) + abs(value_of(minutes) / 60)
+            if sign in "Ww":
+                longitude = -longitude
+        if longitude != self.longitude:
+            self.zone = math.floor(longitude / 15 + 0.5)
+        self.longitude = longitude
+        dst = self.one(["Y", "y", "N", "n", ""])
+        if dst:
+            self.dst = dst.upper()
+        if self.chance(0.6) or (self.dst == "Y" and self.zone > 11):
+            zones = [z for z in PASSING_ZONES if self.dst == "N" or value_of(z) <= 11]
+            zone = self.one(zones)
+            self.number(zone)
+            self.zone = value_of(zone)
+        else:
+            self.line("")
+        self.line(dst)
+
+    def build(self):
+        text = super().build()
+        if not text.endswith("\n"):  # cut at a line end: a cut reply need not pass
+            text = text[:text.rfind("\n") + 1]
+        return text
+
+
 def old_table_differs(year):
     """Whether the Delta T table row of `year` is one of those redrawn from 2005 on."""
     if not 1620 <= year <= 2050:
@@ -263,12 +365,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--include-outside", action="store_true",
                         help="also make scripts outside the class, counted apart")
+    parser.add_argument("--passing", action="store_true",
+                        help="only scripts whose replies all pass the dialog's checks")
     args = parser.parse_args()
 
     scripts = []
     passes = lines = 0
     for i in range(args.count):
-        s = Script(random.Random(args.seed * 1000003 + i), args.include_outside)
+        rng = random.Random(args.seed * 1000003 + i)
+        s = PassingScript(rng) if args.passing else Script(rng, args.include_outside)
         text = s.build()
         passes += s.passes
         lines += text.count("\n")
@@ -297,11 +402,15 @@ def main():
     faults = differ["same"] + differ_masked["typed"]
     print("seed %d, %d scripts of %d passes and %d lines in all" %
           (args.seed, args.count, passes, lines))
-    print("  every Delta T default from a year before 2005 (or kept): %d compared, %d differ" %
-          (compared["same"], differ["same"]))
-    print("  Delta T typed where a year from 2005 on changes its default: %d compared, "
-          "%d differ byte for byte, %d apart from the Delta T prompt's bracketed default" %
-          (compared["typed"], differ["typed"], differ_masked["typed"]))
+    if args.passing:
+        print("  every reply passes the checks: %d compared, %d differ" %
+              (compared["same"], differ["same"]))
+    else:
+        print("  every Delta T default from a year before 2005 (or kept): %d compared, %d differ"
+              % (compared["same"], differ["same"]))
+        print("  Delta T typed where a year from 2005 on changes its default: %d compared, "
+              "%d differ byte for byte, %d apart from the Delta T prompt's bracketed default" %
+              (compared["typed"], differ["typed"], differ_masked["typed"]))
     if args.include_outside:
         print("  outside the class: %d compared, %d differ" %
               (compared["outside"], differ_masked["outside"]))

@@ -1,6 +1,8 @@
 #include "app/dialog.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "app/delta_t.hpp"
 #include "console/entry_fields.hpp"
@@ -10,9 +12,32 @@ namespace velmorand {
 
 namespace {
 
-// Case folding of the named letters only; any other answer stays as typed.
-void fold(std::string& answer, const char* lower, const char* upper) {
-  if (answer == lower) answer = upper;
+// Whether a letter answer is `letter` after case folding.
+bool is_letter(std::string_view answer, char letter) {
+  return answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) == letter;
+}
+
+// Finite and without a fractional part.
+bool is_whole(double x) {
+  return std::isfinite(x) && x == std::trunc(x);
+}
+
+// Not below `low` nor above `high`; NaN is outside.
+bool within(double x, double low, double high) {
+  return x >= low && x <= high;
+}
+
+// The names of the fields for the line editor's histories: the group's header
+// and the prompt (the angle groups share their prompts).
+std::string field_name(std::string_view header, std::string_view prompt) {
+  std::string name(header);
+  name += prompt;
+  return name;
+}
+
+// Case folding of the named capital letter only; any other answer stays as typed.
+void fold(std::string& answer, const char* upper) {
+  if (is_letter(answer, upper[0])) answer = upper;
 }
 
 bool has_fraction(double x) {
@@ -26,54 +51,59 @@ void group_header(Console& console, std::string_view header) {
   s.end_line();
 }
 
-void number_prompt(Console& console, std::string_view prompt, double& value) {
+void number_prompt(Console& console, std::string_view header, std::string_view prompt,
+                   double& value) {
   console.screen().write(prompt);
-  read_number_field(console, value);
+  read_number_field(console, value, field_name(header, prompt));
 }
 
-void text_prompt(Console& console, std::string_view prompt, std::string& text) {
+void text_prompt(Console& console, std::string_view header, std::string_view prompt,
+                 std::string& text) {
   console.screen().write(prompt);
-  read_text_field(console, text);
+  read_text_field(console, text, field_name(header, prompt));
 }
 
-// A hemisphere letter and the lower-case answer that folds to it.
-struct HemisphereLetter {
-  const char* lower;
-  const char* upper;
-};
+// Writes a failed check's message on its own line, before the group is asked again.
+void write_message(Console& console, const std::string& message) {
+  Screen& s = console.screen();
+  s.write("  ");
+  s.write(message);
+  s.end_line();
+}
 
 // The texts and letters of an angle group: degrees, minutes and a hemisphere letter.
 struct AngleGroup {
   std::string_view header, degrees_prompt, minutes_prompt, letter_prompt;
-  HemisphereLetter positive;  // N or E
-  HemisphereLetter negative;  // S or W: the letter that negates the angle
+  const char* positive;  // "N" or "E"
+  const char* negative;  // "S" or "W": the letter that negates the angle
 };
 
-constexpr AngleGroup latitude_group{"LATITUDE:",
-                                    "  ENTER DEGREES  (###)",
-                                    "  ENTER MINUTES (##.#)",
-                                    "  ENTER SIGN     (N/S)",
-                                    {"n", "N"},
-                                    {"s", "S"}};
-constexpr AngleGroup longitude_group{"LONGITUDE:",
-                                     "  ENTER DEGREES  (###)",
-                                     "  ENTER MINUTES (##.#)",
-                                     "  ENTER SIGN     (E/W)",
-                                     {"e", "E"},
-                                     {"w", "W"}};
+constexpr AngleGroup latitude_group{
+    "LATITUDE:", "  ENTER DEGREES  (###)", "  ENTER MINUTES (##.#)", "  ENTER SIGN     (N/S)", "N",
+    "S"};
+constexpr AngleGroup longitude_group{
+    "LONGITUDE:", "  ENTER DEGREES  (###)", "  ENTER MINUTES (##.#)", "  ENTER SIGN     (E/W)", "E",
+    "W"};
 
-// Asks the group's three fields and returns the signed angle in degrees:
-// |degrees| + |minutes / 60|, negated for the negative letter.
+// Asks the group's three fields, again until `check` passes, and returns the
+// signed angle in degrees: |degrees| + |minutes / 60|, negated for the negative
+// letter. The letter is stored folded to its capital.
+template <class Check>
 double read_angle_group(Console& console, const AngleGroup& group, double& degrees, double& minutes,
-                        std::string& letter) {
-  group_header(console, group.header);
-  number_prompt(console, group.degrees_prompt, degrees);
-  number_prompt(console, group.minutes_prompt, minutes);
-  text_prompt(console, group.letter_prompt, letter);
-  fold(letter, group.positive.lower, group.positive.upper);
-  fold(letter, group.negative.lower, group.negative.upper);
+                        std::string& letter, Check check) {
+  for (;;) {
+    group_header(console, group.header);
+    number_prompt(console, group.header, group.degrees_prompt, degrees);
+    number_prompt(console, group.header, group.minutes_prompt, minutes);
+    text_prompt(console, group.header, group.letter_prompt, letter);
+    fold(letter, group.positive);
+    fold(letter, group.negative);
+    const std::string message = check(degrees, minutes, letter);
+    if (message.empty()) break;
+    write_message(console, message);
+  }
   const double angle = std::fabs(degrees) + std::fabs(minutes / 60);
-  return letter == group.negative.upper ? -angle : angle;
+  return letter == group.negative ? -angle : angle;
 }
 
 }  // namespace
@@ -86,49 +116,91 @@ double gregorian_leap_year_flag(double year) {
   return flag;
 }
 
-bool date_passes(double year, double month, double day, double leap_year_flag) {
-  if (!std::isfinite(year) || !std::isfinite(month) || !std::isfinite(day)) return false;
-  if (month < 1 || month > 12) return false;
-  if (day < 0 || day > 31) return false;
-  if (leap_year_flag == 1 ? (month == 2 && day > 29) : (month == 2 && day > 28)) return false;
-  if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) return false;
-  return true;
+std::string date_check(double year, double month, double day) {
+  if (!is_whole(year) || !is_whole(month) || !is_whole(day))
+    return "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS";
+  if (!within(month, 1, 12)) return "MONTH MUST BE 1 TO 12";
+  int length = 31;
+  if (month == 2)
+    length = gregorian_leap_year_flag(year) == 1 ? 29 : 28;
+  else if (month == 4 || month == 6 || month == 9 || month == 11)
+    length = 30;
+  if (!within(day, 0, length)) return "DAY MUST BE 0 TO " + std::to_string(length);
+  return "";
 }
 
-bool time_passes(double hour, double minute, double second) {
-  if (!std::isfinite(hour) || !std::isfinite(minute) || !std::isfinite(second)) return false;
-  if (hour < 0 || hour > 24) return false;
-  if (minute < 0 || minute > 60) return false;
-  if (second < 0 || second > 60) return false;
-  return true;
+std::string time_check(double hour, double minute, double second, std::string_view scale) {
+  if (!is_whole(hour) || !is_whole(minute)) return "HOUR AND MINUTES MUST BE WHOLE NUMBERS";
+  if (!within(hour, 0, 24)) return "HOUR MUST BE 0 TO 24";
+  if (!within(minute, 0, 60)) return "MINUTES MUST BE 0 TO 60";
+  if (!within(second, 0, 60)) return "SECONDS MUST BE 0 TO 60";
+  if (!is_letter(scale, 'U') && !is_letter(scale, 'T')) return "ANSWER U OR T";
+  return "";
 }
 
-bool latitude_passes(double latitude_deg) {
-  return std::fabs(latitude_deg) <= 90;  // false for NaN too
+std::string latitude_check(double degrees, double minutes, std::string_view letter) {
+  if (degrees < 0 || minutes < 0) return "DEGREES AND MINUTES MUST NOT BE NEGATIVE";
+  if (!is_letter(letter, 'N') && !is_letter(letter, 'S')) return "ANSWER N OR S";
+  if (!within(std::fabs(degrees) + std::fabs(minutes / 60), 0, 90))
+    return "LATITUDE MUST BE 0 TO 90 DEGREES";
+  return "";
+}
+
+std::string longitude_check(double degrees, double minutes, std::string_view letter) {
+  if (degrees < 0 || minutes < 0) return "DEGREES AND MINUTES MUST NOT BE NEGATIVE";
+  if (!is_letter(letter, 'E') && !is_letter(letter, 'W')) return "ANSWER E OR W";
+  return "";
+}
+
+std::string zone_check(double zone_entry) {
+  if (!within(zone_entry, -12, 14)) return "ZONE MUST BE -12 TO 14";
+  return "";
+}
+
+std::string daylight_saving_check(double zone_entry, std::string_view answer) {
+  const bool yes = is_letter(answer, 'Y');
+  if (!yes && !is_letter(answer, 'N')) return "ANSWER Y OR N";
+  if (yes && !(zone_entry + 1 <= 14)) return "ZONE WITH DAYLIGHT SAVING MUST BE AT MOST 14";
+  return "";
 }
 
 double zone_default(double longitude_deg) {
-  return std::floor(longitude_deg / 15 + 0.5);
+  const double zone = std::floor(longitude_deg / 15 + 0.5);
+  if (within(zone, -12, 12)) return zone;
+  // z - 24 floor((z + 12) / 24), taken as a remainder so that it stays within
+  // range for every finite zone (the same value wherever z + 12 is exact).
+  double shifted = std::fmod(zone + 12, 24);
+  if (shifted < 0) shifted += 24;
+  return shifted - 12;
 }
 
 void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory) {
-  do {
-    group_header(console, "GMT OR TDT DATE:");
-    number_prompt(console, "  ENTER YEAR (####)", obs.obs_year);
-    number_prompt(console, "  ENTER MONTH  (##)", obs.obs_month);
-    number_prompt(console, "  ENTER DAY    (##)", obs.obs_day);
+  constexpr std::string_view date_header = "GMT OR TDT DATE:";
+  for (;;) {
+    group_header(console, date_header);
+    number_prompt(console, date_header, "  ENTER YEAR (####)", obs.obs_year);
+    number_prompt(console, date_header, "  ENTER MONTH  (##)", obs.obs_month);
+    number_prompt(console, date_header, "  ENTER DAY    (##)", obs.obs_day);
     memory.leap_year_flag = gregorian_leap_year_flag(obs.obs_year);
-  } while (!date_passes(obs.obs_year, obs.obs_month, obs.obs_day, memory.leap_year_flag));
+    const std::string message = date_check(obs.obs_year, obs.obs_month, obs.obs_day);
+    if (message.empty()) break;
+    write_message(console, message);
+  }
 
-  do {
-    group_header(console, "UT1 OR TDT TIME:");
-    number_prompt(console, "  ENTER HOUR    (##)", obs.entry_hour);
-    number_prompt(console, "  ENTER MINUTES (##)", obs.entry_minute);
-    number_prompt(console, "  ENTER SECONDS (##)", obs.entry_second);
-    text_prompt(console, "  ENTER UT1/TDT (U/T)", obs.time_scale);
-    fold(obs.time_scale, "u", "U");
-    fold(obs.time_scale, "t", "T");
-  } while (!time_passes(obs.entry_hour, obs.entry_minute, obs.entry_second));
+  constexpr std::string_view time_header = "UT1 OR TDT TIME:";
+  for (;;) {
+    group_header(console, time_header);
+    number_prompt(console, time_header, "  ENTER HOUR    (##)", obs.entry_hour);
+    number_prompt(console, time_header, "  ENTER MINUTES (##)", obs.entry_minute);
+    number_prompt(console, time_header, "  ENTER SECONDS (##)", obs.entry_second);
+    text_prompt(console, time_header, "  ENTER UT1/TDT (U/T)", obs.time_scale);
+    fold(obs.time_scale, "U");
+    fold(obs.time_scale, "T");
+    const std::string message =
+        time_check(obs.entry_hour, obs.entry_minute, obs.entry_second, obs.time_scale);
+    if (message.empty()) break;
+    write_message(console, message);
+  }
 
   obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
 
@@ -141,37 +213,42 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   }
   memory.previous_year = obs.obs_year;
 
-  group_header(console, "DELTA T:");
-  number_prompt(console, "  ENTER SECONDS (####.#)", obs.delta_t_seconds);
+  constexpr std::string_view delta_t_header = "DELTA T:";
+  group_header(console, delta_t_header);
+  number_prompt(console, delta_t_header, "  ENTER SECONDS (####.#)", obs.delta_t_seconds);
 
-  // A latitude beyond a pole asks the whole group again, with the typed values
-  // as its defaults, as a failed date does.
-  do {
-    obs.latitude_deg = read_angle_group(console, latitude_group, obs.lat_degrees_entry,
-                                        obs.lat_minutes_entry, obs.lat_hemisphere);
-  } while (!latitude_passes(obs.latitude_deg));
-
+  obs.latitude_deg = read_angle_group(console, latitude_group, obs.lat_degrees_entry,
+                                      obs.lat_minutes_entry, obs.lat_hemisphere, latitude_check);
   obs.longitude_deg = read_angle_group(console, longitude_group, obs.lon_degrees_entry,
-                                       obs.lon_minutes_entry, obs.lon_hemisphere);
+                                       obs.lon_minutes_entry, obs.lon_hemisphere, longitude_check);
 
   if (obs.longitude_deg != memory.previous_longitude)
     obs.zone_entry = zone_default(obs.longitude_deg);
   memory.previous_longitude = obs.longitude_deg;
 
-  group_header(console, "TIME ZONE:");
-  number_prompt(console, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
-  obs.zone_hours = obs.zone_entry;
-  obs.dst_flag = 0;
-
-  group_header(console, "DAY LIGHT SAVING TIME:");
-  text_prompt(console, "  ENTER YES/NO (Y/N)", obs.dst_answer);
-  fold(obs.dst_answer, "y", "Y");
-  fold(obs.dst_answer, "n", "N");
-  if (obs.dst_answer == "Y") {
-    obs.zone_hours = obs.zone_hours + 1;
-    obs.dst_flag = 1;
+  constexpr std::string_view zone_header = "TIME ZONE:";
+  for (;;) {
+    group_header(console, zone_header);
+    number_prompt(console, zone_header, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
+    const std::string message = zone_check(obs.zone_entry);
+    if (message.empty()) break;
+    write_message(console, message);
   }
-  if (obs.zone_hours > 12) obs.zone_hours = -11;  // a fixed value, not zone - 24
+
+  constexpr std::string_view dst_header = "DAY LIGHT SAVING TIME:";
+  for (;;) {
+    group_header(console, dst_header);
+    text_prompt(console, dst_header, "  ENTER YES/NO (Y/N)", obs.dst_answer);
+    fold(obs.dst_answer, "Y");
+    fold(obs.dst_answer, "N");
+    const std::string message = daylight_saving_check(obs.zone_entry, obs.dst_answer);
+    if (message.empty()) break;
+    write_message(console, message);
+  }
+  // The zone in force as it is: zones 13 and 14 are the zones of the date line's
+  // east side (and New Zealand's summer time), not the previous day's.
+  obs.dst_flag = obs.dst_answer == "Y" ? 1 : 0;
+  obs.zone_hours = obs.zone_entry + obs.dst_flag;
 
   obs.date_jd = julian_day(obs.obs_year, obs.obs_month, obs.obs_day, 0).jd;
   obs.weekday_index = weekday_index(obs.date_jd);

@@ -1,7 +1,10 @@
 #pragma once
-// The observation dialog: seven groups of bracketed fields, the date, time and
-// latitude checks, the signed angles, the Delta T and zone defaults, daylight saving,
+// The observation dialog: seven groups of bracketed fields, the checks of each
+// group with their messages, the signed angles, the Delta T and zone defaults, daylight saving,
 // and the Julian day and weekday of the date.
+
+#include <string>
+#include <string_view>
 
 #include "app/state.hpp"
 #include "console/console.hpp"
@@ -11,17 +14,34 @@ namespace velmorand {
 // 1 for a leap year by the Gregorian rule (also before 1582), else 0.
 double gregorian_leap_year_flag(double year);
 
-// The date checks: month 1..12, day 0..31 and within the month; every field finite.
-bool date_passes(double year, double month, double day, double leap_year_flag);
+// The checks of each group, in their order: each gives the message of the first
+// check that fails (without the two blanks the dialog writes before it), or an
+// empty text when the group passes. Letters are compared after case folding;
+// a value that is not finite fails. Exactly 90 degrees of latitude, hour 24,
+// minute 60 and second 60 pass; minutes of arc of 60 or more pass.
 
-// The time checks: hour 0..24, minutes and seconds 0..60, all finite.
-bool time_passes(double hour, double minute, double second);
+// Year, month and day whole; month 1..12; day 0 to the month's length.
+std::string date_check(double year, double month, double day);
 
-// The latitude check: within 90 degrees of the equator, both poles included;
-// NaN fails.
-bool latitude_passes(double latitude_deg);
+// Hour and minutes whole; hour 0..24, minutes 0..60, seconds 0..60; scale U or T.
+std::string time_check(double hour, double minute, double second, std::string_view scale);
 
-// The zone default: the nearest whole hour of the longitude, halves rounded up.
+// Degrees and minutes not negative; letter N or S; degrees + minutes / 60 at
+// most 90.
+std::string latitude_check(double degrees, double minutes, std::string_view letter);
+
+// Degrees and minutes not negative; letter E or W. Any size of angle passes.
+std::string longitude_check(double degrees, double minutes, std::string_view letter);
+
+// The standard zone, hours east of Greenwich: -12..14, fractions allowed.
+std::string zone_check(double zone_entry);
+
+// The answer Y or N; the zone with its hour of daylight saving at most 14.
+std::string daylight_saving_check(double zone_entry, std::string_view answer);
+
+// The zone default from a longitude (degrees, east positive): the nearest whole
+// hour, halves rounded up, brought into -12..12 by whole days when it lies
+// outside (z - 24 floor((z + 12) / 24)).
 double zone_default(double longitude_deg);
 
 // Runs one dialog, reading and writing the observation and the dialog's memory.

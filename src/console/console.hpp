@@ -37,9 +37,11 @@ class Console {
 
   // Writes the screen's pending text out.
   virtual void flush() = 0;
-  // Reads one reply line (at most max_reply_bytes kept, no CR/LF); the cursor then
-  // stands at the start of the next line. Throws InputEnded at end of input.
-  virtual std::string read_reply() = 0;
+  // Reads one reply line (at most max_reply_bytes kept, no CR/LF) for the entry
+  // field named `field`; the cursor then stands at the start of the next line.
+  // At a terminal, Up and Down recall the earlier replies of that field only.
+  // Throws InputEnded at end of input.
+  virtual std::string read_reply(std::string_view field) = 0;
   // Drops keys typed ahead of a field or a wait.
   virtual void discard_waiting_keys() = 0;
   // Blocks until one of `accepted` is typed and returns it; other keys are read

@@ -15,16 +15,15 @@ bool is_digit(char c) {
 }
 
 // "? ", then one reply without its surrounding blanks.
-std::string ask(Console& console) {
+std::string ask(Console& console, std::string_view field) {
   console.screen().write("? ");
-  return std::string(trimmed_reply(console.read_reply()));
+  return std::string(trimmed_reply(console.read_reply(field)));
 }
 
 }  // namespace
 
 std::optional<double> numeric_value(std::string_view reply) {
   std::size_t i = 0;
-  while (i < reply.size() && reply[i] == ' ') ++i;
   std::string number;
   if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) number.push_back(reply[i++]);
   bool any_digit = false;
@@ -39,17 +38,16 @@ std::optional<double> numeric_value(std::string_view reply) {
       any_digit = true;
     }
   }
-  if (!any_digit) return 0.0;
+  if (!any_digit) return std::nullopt;
   if (i < reply.size() &&
       (reply[i] == 'E' || reply[i] == 'e' || reply[i] == 'D' || reply[i] == 'd')) {
-    std::size_t j = i + 1;
-    std::string exponent = "e";
-    if (j < reply.size() && (reply[j] == '+' || reply[j] == '-')) exponent.push_back(reply[j++]);
-    if (j < reply.size() && is_digit(reply[j])) {
-      while (j < reply.size() && is_digit(reply[j])) exponent.push_back(reply[j++]);
-      number += exponent;
-    }
+    number.push_back('e');
+    ++i;
+    if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) number.push_back(reply[i++]);
+    if (i == reply.size() || !is_digit(reply[i])) return std::nullopt;
+    while (i < reply.size() && is_digit(reply[i])) number.push_back(reply[i++]);
   }
+  if (i != reply.size()) return std::nullopt;  // the number is not the whole reply
   errno = 0;
   double value = std::strtod(number.c_str(), nullptr);
   if (errno == ERANGE && std::isinf(value)) return std::nullopt;
@@ -64,7 +62,7 @@ std::string_view trimmed_reply(std::string_view reply) {
   return reply;
 }
 
-void read_number_field(Console& console, double& value) {
+void read_number_field(Console& console, double& value, std::string_view field) {
   console.discard_waiting_keys();
   // Six decimals, halves of the sixth rounding up; beyond 1e302 the product
   // would overflow and there is no sixth decimal to round.
@@ -73,7 +71,7 @@ void read_number_field(Console& console, double& value) {
   screen.write(" [");
   write_number_plain(screen, value);
   screen.write("] ");
-  std::string reply = ask(console);
+  std::string reply = ask(console, field);
   for (;;) {
     if (reply.empty()) return;
     std::optional<double> number = numeric_value(reply);
@@ -83,17 +81,17 @@ void read_number_field(Console& console, double& value) {
     }
     screen.write("Redo from start");
     screen.end_line();
-    reply = ask(console);
+    reply = ask(console, field);
   }
 }
 
-void read_text_field(Console& console, std::string& text) {
+void read_text_field(Console& console, std::string& text, std::string_view field) {
   console.discard_waiting_keys();
   Screen& screen = console.screen();
   screen.write(" [ ");
   screen.write(text);
   screen.write(" ] ");
-  std::string reply = ask(console);
+  std::string reply = ask(console, field);
   if (!reply.empty()) text = reply;
 }
 

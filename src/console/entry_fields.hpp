@@ -9,23 +9,26 @@
 
 namespace velmorand {
 
-// The number a reply begins with: blanks skipped, an optional sign, digits with
-// at most one point, an optional exponent (E, e, D or d, optional sign, digits);
-// the rest is ignored and a reply without a leading number gives 0. Nothing
-// when the number is beyond the range of a double; too small a number gives 0.
+// The number a reply (already trimmed) is as a whole: an optional sign, digits
+// with at most one point and at least one digit, an optional exponent (E, e, D
+// or d, optional sign, at least one digit). Nothing for any other reply
+// (letters, blanks inside, a lone sign or point, hexadecimal, "nan", "inf") and
+// for a number beyond the range of a double; too small a number gives 0.
 std::optional<double> numeric_value(std::string_view reply);
 
 // The reply without the blanks and tabs before it and the blanks after it.
 std::string_view trimmed_reply(std::string_view reply);
 
 // Shows `value` rounded to six decimals as the default in brackets and replaces
-// it by the number typed, or keeps it when the reply is empty. A number beyond a
-// double's range is refused with "Redo from start" and read again.
-void read_number_field(Console& console, double& value);
+// it by the number typed, or keeps it when the reply is empty. A reply that is
+// not a number as a whole, or one beyond a double's range, is refused with
+// "Redo from start" and read again. `field` names the field for the line
+// editor's history of replies (each field its own).
+void read_number_field(Console& console, double& value, std::string_view field = {});
 
 // Shows `text` as the default in brackets and replaces it by the reply, or keeps
-// it when the reply is empty. No case change, no check.
-void read_text_field(Console& console, std::string& text);
+// it when the reply is empty. No case change, no check. `field` as above.
+void read_text_field(Console& console, std::string& text, std::string_view field = {});
 
 // Writes the prompt, pauses, drops type-ahead and waits for Y or y.
 // Throws InputEnded at end of input.

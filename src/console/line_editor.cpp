@@ -11,6 +11,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -90,9 +91,12 @@ class Editor final : public LineEditor {
   ~Editor() override;
   void set_up();
   std::optional<std::string> read(const std::string& prompt, bool prompt_shown,
-                                  std::size_t max_kept) override;
+                                  std::size_t max_kept, const std::string& field) override;
 
  private:
+  // The history of the replies of `field`, made at its first reply; the
+  // editor's first history when none can be made.
+  History* history_of(const std::string& field);
   static Editor& of(EditLine* el);
   static char* prompt(EditLine* el);
   static int get_char(EditLine* el, wchar_t* c);
@@ -111,6 +115,7 @@ class Editor final : public LineEditor {
   FILE* display_;
   EditLine* el_;
   History* history_;
+  std::map<std::string, History*> field_histories_;
   std::string prompt_;        // what libedit draws as the prompt
   bool prompt_held_ = false;  // not drawn yet: libedit is given an empty prompt
   std::wstring queued_;       // the rest of a key's escape sequence
@@ -125,6 +130,8 @@ Editor::~Editor() {
   // settings itself, so the editor is told to leave the terminal alone.
   el_set(el_, EL_EDITMODE, 0);
   el_end(el_);
+  for (auto& [field, history] : field_histories_)
+    if (history != history_) history_end(history);
   history_end(history_);
   std::fclose(display_);
 }
@@ -166,6 +173,19 @@ void Editor::set_up() {
   HistEvent event;
   history(history_, &event, H_SETSIZE, std::numeric_limits<int>::max());
   history(history_, &event, H_SETUNIQUE, 1);
+}
+
+History* Editor::history_of(const std::string& field) {
+  auto [entry, added] = field_histories_.try_emplace(field, history_);
+  if (added && field_histories_.size() > 1) {  // the first field keeps history_
+    if (History* made = history_init()) {
+      HistEvent event;
+      history(made, &event, H_SETSIZE, std::numeric_limits<int>::max());
+      history(made, &event, H_SETUNIQUE, 1);
+      entry->second = made;
+    }
+  }
+  return entry->second;
 }
 
 Editor& Editor::of(EditLine* el) {
@@ -291,7 +311,9 @@ unsigned char Editor::end_or_delete(EditLine* el, int) {
 }
 
 std::optional<std::string> Editor::read(const std::string& prompt, bool prompt_shown,
-                                        std::size_t max_kept) {
+                                        std::size_t max_kept, const std::string& field) {
+  History* const field_history = history_of(field);
+  el_set(el_, EL_HIST, history, field_history);
   // A prompt already on the terminal is drawn again from the line's start
   // (the carriage return between the \1 marks takes no column), the same text
   // over itself.
@@ -311,7 +333,7 @@ std::optional<std::string> Editor::read(const std::string& prompt, bool prompt_s
   if (reply.size() > max_kept) reply.resize(max_kept);
   if (reply.find_first_not_of(" \t") != std::string::npos) {
     HistEvent event;
-    history(history_, &event, H_ENTER, reply.c_str());
+    history(field_history, &event, H_ENTER, reply.c_str());
   }
   return reply;
 }

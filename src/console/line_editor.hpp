@@ -1,7 +1,7 @@
 #pragma once
 // Replies read at a terminal with a line editor (libedit): Left/Right,
 // Home/End, Backspace/Delete, Ctrl-U/Ctrl-W, and Up/Down through the replies
-// typed so far in this run, kept in memory only.
+// typed so far in this run at the same field, kept in memory only.
 
 #include <signal.h>
 
@@ -32,9 +32,10 @@ class LineEditor {
   // current line before the reply. When `prompt_shown` is false the editor draws
   // it; when true it is (or is about to be) on the terminal already, from the
   // line's start, and the editor draws the line again over it when the first
-  // key comes.
+  // key comes. Up and Down go through the earlier replies read with the same
+  // `field` only.
   virtual std::optional<std::string> read(const std::string& prompt, bool prompt_shown,
-                                          std::size_t max_kept) = 0;
+                                          std::size_t max_kept, const std::string& field) = 0;
 };
 
 }  // namespace velmorand

@@ -271,8 +271,10 @@ PosixConsole::PosixConsole()
 //   the editor draws nothing until the first key comes (by then tee's copy has
 //   arrived), then draws the line from its start with the prompt's same text
 //   over itself, which keeps its columns right for the editing that follows.
-//   To a file or a device (`velmorand > file`) nothing else shows the prompt:
-//   the editor draws it at once.
+//   To a file or a device (`velmorand > file`) nothing else shows the dialog:
+//   its text (the group headers, the messages of the checks) goes to the
+//   terminal as well, the editor draws the prompt at once, and the waits'
+//   prompts are written there too.
 //   The output itself gets the prompts and the screens, not the replies: the
 //   input rules of a terminal.
 void PosixConsole::open_line_editor() {
@@ -290,6 +292,23 @@ void PosixConsole::open_line_editor() {
   struct stat out {};
   output_to_a_reader_ =
       fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode));
+  dialog_at_input_terminal_ = !output_to_a_reader_;
+}
+
+void PosixConsole::show_at_input_terminal(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\f') continue;
+    // The line end owed after a key that answered a wait: the terminal's line
+    // was ended when the key came.
+    if (text[i] == '\n' && i + 1 < text.size() && text[i + 1] == '\f') continue;
+    shown.push_back(text[i]);
+  }
+  // The terminal's own troubles (a hang-up) end the input, not the output.
+  try {
+    write_all(opened_display_fd, shown);
+  } catch (const OutputFailed&) {
+  }
 }
 
 PosixConsole::~PosixConsole() {
@@ -320,13 +339,15 @@ void PosixConsole::keep_shown(std::string_view out) {
   }
 }
 
-std::string PosixConsole::read_reply() {
+std::string PosixConsole::read_reply(std::string_view field) {
   if (!input_is_terminal_) {
     flush();
     return read_piped_reply(line_input_, screen_);
   }
-  if (editor_) return read_edited_reply();
-  flush();
+  if (editor_) return read_edited_reply(field);
+  const std::string out = screen_.take();
+  write_all(STDOUT_FILENO, out);
+  if (dialog_at_input_terminal_) show_at_input_terminal(out);
   set_mode(mode_line);
   std::optional<std::string> line = line_input_.read_line(max_reply_bytes);
   if (!line) throw InputEnded{};
@@ -334,7 +355,7 @@ std::string PosixConsole::read_reply() {
   return *line;
 }
 
-std::string PosixConsole::read_edited_reply() {
+std::string PosixConsole::read_edited_reply(std::string_view field) {
   const bool line_pending = screen_.line_pending();
   std::string out = screen_.take();
   bool prompt_shown = output_to_a_reader_;
@@ -348,8 +369,16 @@ std::string PosixConsole::read_edited_reply() {
   set_mode(mode_edit);
   keep_shown(out);
   write_all(STDOUT_FILENO, out);
+  if (dialog_at_input_terminal_) {
+    // All but the current line, which the editor draws.
+    std::string_view before_line = out;
+    const std::size_t line_start =
+        line_pending ? out.size() - screen_.line().size() : out.rfind('\n') + 1;  // 0 without one
+    show_at_input_terminal(before_line.substr(0, line_start));
+  }
   if (!editor_on_output_) separate_display_fd = opened_display_fd;
-  std::optional<std::string> reply = editor_->read(screen_.line(), prompt_shown, max_reply_bytes);
+  std::optional<std::string> reply =
+      editor_->read(screen_.line(), prompt_shown, max_reply_bytes, std::string(field));
   separate_display_fd = -1;
   set_mode(mode_line);
   if (!reply) throw InputEnded{};
@@ -365,10 +394,17 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
   flush();
   if (!input_is_terminal_) return read_piped_key(line_input_, accepted);
   set_mode(mode_key);
+  if (dialog_at_input_terminal_) {
+    show_at_input_terminal(screen_.line());  // the wait's prompt
+    separate_display_fd = opened_display_fd;
+  }
   wait_continued = 0;
   for (;;) {
     int c = next_key_byte();
-    if (c < 0) return std::nullopt;
+    if (c < 0) {
+      separate_display_fd = -1;
+      return std::nullopt;
+    }
     if (c == 0x1B) {
       read_escape_key();  // an arrow or function key: ignored
       continue;
@@ -378,6 +414,10 @@ std::optional<char> PosixConsole::read_accepted_key(std::string_view accepted) {
       // (output to a pipe or a file, or a terminal of no known type) the line
       // is ended for it, so that the next form feed starts on its own line.
       if (screen_.clear_form() == ClearForm::form_feed) screen_.owe_line_end();
+      if (dialog_at_input_terminal_) {
+        separate_display_fd = -1;
+        show_at_input_terminal("\n");
+      }
       return static_cast<char>(c);
     }
   }

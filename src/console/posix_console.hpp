@@ -21,7 +21,7 @@ class PosixConsole final : public Console {
   ~PosixConsole() override;
 
   void flush() override;
-  std::string read_reply() override;
+  std::string read_reply(std::string_view field) override;
   void discard_waiting_keys() override;
   std::optional<char> read_accepted_key(std::string_view accepted) override;
   void pause_short() override;
@@ -32,7 +32,10 @@ class PosixConsole final : public Console {
 
  private:
   void open_line_editor();
-  std::string read_edited_reply();
+  std::string read_edited_reply(std::string_view field);
+  // Writes `text` of the output on the input's terminal as well (with the
+  // output to a file), without the form feeds that clear the screens there.
+  void show_at_input_terminal(std::string_view text);
   // Next byte typed at a key wait; the screen is drawn again after a stop.
   int next_key_byte();
   // Keeps what the terminal shows since its last clear, from text written out.
@@ -46,6 +49,10 @@ class PosixConsole final : public Console {
   // Otherwise: the output goes to a pipe or a socket, whose reader (tee) may
   // show it on the same terminal.
   bool output_to_a_reader_ = false;
+  // Otherwise, with the output to a file or a device: nothing else shows the
+  // dialog to the user, so its text and the waits' prompts are written on the
+  // input's terminal too.
+  bool dialog_at_input_terminal_ = false;
   // The terminal shows the output and is cleared by its escape sequence: a key
   // wait draws the screen again (shown_, from the last clear) after Ctrl-Z and fg.
   bool redraw_at_waits_ = false;

@@ -22,7 +22,7 @@ void ScriptedConsole::flush() {
   ++flushes_;
 }
 
-std::string ScriptedConsole::read_reply() {
+std::string ScriptedConsole::read_reply(std::string_view) {
   flush();
   return read_piped_reply(line_input_, screen_);
 }

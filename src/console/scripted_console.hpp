@@ -14,7 +14,7 @@ class ScriptedConsole final : public Console {
   explicit ScriptedConsole(std::string input);
 
   void flush() override;
-  std::string read_reply() override;
+  std::string read_reply(std::string_view field) override;
   void discard_waiting_keys() override {}
   std::optional<char> read_accepted_key(std::string_view accepted) override;
   void pause_short() override {}

@@ -13,62 +13,77 @@
 namespace velmorand {
 namespace {
 
-TEST(DateChecks, GregorianLeapRuleAndMonthLengths) {
-  struct Case {
-    double year, month, day;
-    bool passes;
-  };
-  const Case cases[] = {
-      {2000, 2, 29, true},  {2004, 2, 29, true},   {1900, 2, 29, false}, {2003, 2, 29, false},
-      {1500, 2, 29, false},  // the Gregorian rule also before 1582
-      {1600, 2, 29, true},  {2003, 2, 28, true},   {2004, 4, 31, false}, {2004, 6, 31, false},
-      {2004, 9, 31, false}, {2004, 11, 31, false}, {2004, 12, 31, true}, {2004, 1, 0, true},
-      {2004, 0, 1, false},  {2004, 13, 1, false},  {2004, 1, -1, false}, {2004, 1, 32, false},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(date_passes(c.year, c.month, c.day, gregorian_leap_year_flag(c.year)), c.passes)
-        << c.year << "-" << c.month << "-" << c.day;
-  EXPECT_FALSE(date_passes(2004, std::nan(""), 1, 1));
-}
-
-TEST(TimeChecks, LimitsIncludeTwentyFourAndSixty) {
-  EXPECT_TRUE(time_passes(24, 60, 60));
-  EXPECT_TRUE(time_passes(0, 0, 0));
-  EXPECT_FALSE(time_passes(25, 0, 0));
-  EXPECT_FALSE(time_passes(-1, 0, 0));
-  EXPECT_FALSE(time_passes(12, 61, 0));
-  EXPECT_FALSE(time_passes(12, 0, 60.5));
-  EXPECT_FALSE(time_passes(std::numeric_limits<double>::infinity(), 0, 0));
-}
-
-TEST(LatitudeChecks, BothPolesPassAndAnythingBeyondFails) {
-  struct Case {
-    double latitude_deg;
-    bool passes;
-  };
+TEST(GroupChecks, FirstFailingCheckGivesItsMessage) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
-  const Case cases[] = {{90, true},
-                        {-90, true},
-                        {0, true},
-                        {89 + 60.0 / 60, true},
-                        {std::nextafter(90.0, 100.0), false},
-                        {-std::nextafter(90.0, 100.0), false},
-                        {89 + 61.0 / 60, false},
-                        {95, false},
-                        {1e300, false},
-                        {nan, false},
-                        {inf, false},
-                        {-inf, false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(latitude_passes(c.latitude_deg), c.passes) << c.latitude_deg;
+  // Dates: the Gregorian rule also before 1582; day 0 passes.
+  EXPECT_EQ(date_check(2000, 2, 29), "");
+  EXPECT_EQ(date_check(1500, 2, 29), "DAY MUST BE 0 TO 28");
+  EXPECT_EQ(date_check(1600, 2, 29), "");
+  EXPECT_EQ(date_check(1900, 2, 29), "DAY MUST BE 0 TO 28");
+  EXPECT_EQ(date_check(2004, 2, 30), "DAY MUST BE 0 TO 29");
+  for (double month : {4, 6, 9, 11}) EXPECT_EQ(date_check(2004, month, 31), "DAY MUST BE 0 TO 30");
+  EXPECT_EQ(date_check(2004, 12, 32), "DAY MUST BE 0 TO 31");
+  EXPECT_EQ(date_check(2004, 1, 0), "");
+  EXPECT_EQ(date_check(1e300, 1, 1), "");  // whole, and no table needs it
+  // Whole numbers first: month 13.5 gives the whole-number message.
+  EXPECT_EQ(date_check(2004, 13.5, 1), "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS");
+  EXPECT_EQ(date_check(nan, 1, 1), "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS");
+  EXPECT_EQ(date_check(2004, 1, inf), "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS");
+  EXPECT_EQ(date_check(2004, 13, 40), "MONTH MUST BE 1 TO 12");
+
+  EXPECT_EQ(time_check(24, 60, 60, "u"), "");
+  EXPECT_EQ(time_check(0, 0, 59.5, "T"), "");
+  EXPECT_EQ(time_check(25, 0.5, 0, "x"), "HOUR AND MINUTES MUST BE WHOLE NUMBERS");
+  EXPECT_EQ(time_check(inf, 0, 0, "U"), "HOUR AND MINUTES MUST BE WHOLE NUMBERS");
+  EXPECT_EQ(time_check(25, 61, 0, "U"), "HOUR MUST BE 0 TO 24");
+  EXPECT_EQ(time_check(12, 61, -1, "U"), "MINUTES MUST BE 0 TO 60");
+  EXPECT_EQ(time_check(12, 0, nan, "U"), "SECONDS MUST BE 0 TO 60");
+  EXPECT_EQ(time_check(12, 0, 0, "UT"), "ANSWER U OR T");
+
+  EXPECT_EQ(latitude_check(90, 0, "s"), "");
+  EXPECT_EQ(latitude_check(89, 60, "N"), "");
+  EXPECT_EQ(latitude_check(-0.0, -0.0, "N"), "");  // a negative zero is not negative
+  EXPECT_EQ(latitude_check(95, -1, "x"), "DEGREES AND MINUTES MUST NOT BE NEGATIVE");
+  EXPECT_EQ(latitude_check(95, 0, "x"), "ANSWER N OR S");
+  EXPECT_EQ(latitude_check(89, 61, "S"), "LATITUDE MUST BE 0 TO 90 DEGREES");
+  EXPECT_EQ(latitude_check(std::nextafter(90.0, 100.0), 0, "N"),
+            "LATITUDE MUST BE 0 TO 90 DEGREES");
+  EXPECT_EQ(latitude_check(nan, 0, "N"), "LATITUDE MUST BE 0 TO 90 DEGREES");
+
+  EXPECT_EQ(longitude_check(400, 75, "w"), "");  // well-defined angles
+  EXPECT_EQ(longitude_check(75, -0.5, "W"), "DEGREES AND MINUTES MUST NOT BE NEGATIVE");
+  EXPECT_EQ(longitude_check(75, 0, "O"), "ANSWER E OR W");
+
+  EXPECT_EQ(zone_check(-12), "");
+  EXPECT_EQ(zone_check(14), "");
+  EXPECT_EQ(zone_check(5.5), "");
+  EXPECT_EQ(zone_check(-12.5), "ZONE MUST BE -12 TO 14");
+  EXPECT_EQ(zone_check(14.25), "ZONE MUST BE -12 TO 14");
+  EXPECT_EQ(zone_check(nan), "ZONE MUST BE -12 TO 14");
+
+  EXPECT_EQ(daylight_saving_check(13, "y"), "");
+  EXPECT_EQ(daylight_saving_check(14, "N"), "");
+  EXPECT_EQ(daylight_saving_check(14, "yes"), "ANSWER Y OR N");
+  EXPECT_EQ(daylight_saving_check(13.5, "Y"), "ZONE WITH DAYLIGHT SAVING MUST BE AT MOST 14");
 }
 
-TEST(ZoneDefault, NearestHourHalvesUp) {
-  EXPECT_EQ(zone_default(-75), -5);
-  EXPECT_EQ(zone_default(120), 8);
-  EXPECT_EQ(zone_default(-7.5), 0);
-  EXPECT_EQ(zone_default(7.5), 1);
+TEST(ZoneDefault, NearestHourHalvesUpWithinTwelveHours) {
+  struct Case {
+    double longitude_deg, zone;
+  };
+  const Case cases[] = {{-75, -5},   {120, 8},     {-7.5, 0},  {7.5, 1},  {180, 12},
+                        {-180, -12}, {187.5, -11}, {190, -11}, {285, -5}, {-285, 5},
+                        {360, 0},    {-195, 11},   {1e6, -5},  {1e300, 0}};
+  for (const Case& c : cases) {
+    const double z = zone_default(c.longitude_deg);
+    if (c.longitude_deg < 1e7) {
+      EXPECT_EQ(z, c.zone) << c.longitude_deg;
+    } else {  // only the range is known beyond whole hours
+      EXPECT_GE(z, -12) << c.longitude_deg;
+      EXPECT_LE(z, 12) << c.longitude_deg;
+    }
+  }
 }
 
 TEST(DeltaTTable, LookupByCenturyColumnAndYearRow) {
@@ -159,80 +174,248 @@ TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
   EXPECT_EQ(o.tdt.hour, 12);
 }
 
-TEST(Dialog, FailedDatesAndTimesReaskTheirWholeGroupSilently) {
-  // 31 April, then 30 April; hour 25, then 7 with the time scale typed as "t".
+// The sixteen answers of a dialog as separate lines.
+std::vector<std::string> answer_lines(const Answers& a) {
+  return {a.year,    a.month,   a.day,      a.hour,    a.minute,  a.second,   a.scale, a.delta_t,
+          a.lat_deg, a.lat_min, a.lat_sign, a.lon_deg, a.lon_min, a.lon_sign, a.zone,  a.dst};
+}
+
+// The fields of each group (first and one past the last index) and its header.
+struct GroupSpan {
+  std::size_t first, end;
+  const char* header;
+};
+const GroupSpan group_spans[] = {{0, 3, "GMT OR TDT DATE:"},
+                                 {3, 7, "UT1 OR TDT TIME:"},
+                                 {7, 8, "DELTA T:"},
+                                 {8, 11, "LATITUDE:"},
+                                 {11, 14, "LONGITUDE:"},
+                                 {14, 15, "TIME ZONE:"},
+                                 {15, 16, "DAY LIGHT SAVING TIME:"}};
+const GroupSpan& group_of(std::size_t field) {
+  for (const GroupSpan& g : group_spans)
+    if (field >= g.first && field < g.end) return g;
+  return group_spans[0];
+}
+
+enum class Gets { accepted, redo, group_again };
+
+// Replies typed in place of the fixture's (fields by index: 0 year, 1 month,
+// 2 day, 3 hour, 4 minutes, 5 seconds, 6 U/T, 7 Delta T, 8-10 latitude,
+// 11-13 longitude, 14 zone, 15 daylight saving), and what they get.
+struct ReplyCase {
+  std::vector<std::pair<std::size_t, std::string>> replies;
+  Gets gets;
+  const char* message;                  // for group_again: the message line's text
+  double (*value)(const Observation&);  // for accepted: the value used
+  double expected;
+};
+
+double day_of(const Observation& o) {
+  return o.obs_day;
+}
+double month_of(const Observation& o) {
+  return o.obs_month;
+}
+double year_of(const Observation& o) {
+  return o.obs_year;
+}
+double hour_of(const Observation& o) {
+  return o.entry_hour;
+}
+double second_of(const Observation& o) {
+  return o.entry_second;
+}
+double tdt_scale(const Observation& o) {
+  return o.time_scale == "T";
+}
+double delta_t_of(const Observation& o) {
+  return o.delta_t_seconds;
+}
+double latitude_of(const Observation& o) {
+  return o.latitude_deg;
+}
+double longitude_of(const Observation& o) {
+  return o.longitude_deg;
+}
+double zone_of(const Observation& o) {
+  return o.zone_hours;
+}
+
+TEST(Dialog, EveryReplyGetsItsValueARedoOrItsGroupAgainWithTheMessage) {
+  const ReplyCase cases[] = {
+      // A number as a whole, or "Redo from start" and the field read again.
+      {{{2, "abc"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "nan"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "inf"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "0x10"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "\xef\xbc\x91"}}, Gets::redo, nullptr, nullptr, 0},  // a full-width 1
+      {{{2, "2x4"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "2 4"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "24abc"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{8, "abc"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{7, "1,5"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{7, "- 5"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{7, "1e"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{7, "."}}, Gets::redo, nullptr, nullptr, 0},
+      {{{7, "1e999"}}, Gets::redo, nullptr, nullptr, 0},
+      {{{2, "+3e1"}}, Gets::accepted, nullptr, day_of, 30},
+      {{{1, "1d1"}}, Gets::accepted, nullptr, month_of, 10},
+      {{{7, "  -.5 "}}, Gets::accepted, nullptr, delta_t_of, -0.5},
+      {{{7, "1e-999"}}, Gets::accepted, nullptr, delta_t_of, 0},
+      // The date group.
+      {{{2, "24.7"}}, Gets::group_again, "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS", nullptr, 0},
+      {{{0, "2026.5"}}, Gets::group_again, "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS", nullptr, 0},
+      {{{1, "13"}}, Gets::group_again, "MONTH MUST BE 1 TO 12", nullptr, 0},
+      {{{1, "0"}}, Gets::group_again, "MONTH MUST BE 1 TO 12", nullptr, 0},
+      {{{2, "31"}}, Gets::group_again, "DAY MUST BE 0 TO 30", nullptr, 0},
+      {{{2, "-1"}}, Gets::group_again, "DAY MUST BE 0 TO 30", nullptr, 0},
+      {{{0, "2003"}, {1, "2"}, {2, "29"}}, Gets::group_again, "DAY MUST BE 0 TO 28", nullptr, 0},
+      {{{1, "2"}, {2, "30"}}, Gets::group_again, "DAY MUST BE 0 TO 29", nullptr, 0},
+      {{{1, "1"}, {2, "32"}}, Gets::group_again, "DAY MUST BE 0 TO 31", nullptr, 0},
+      {{{1, "2"}, {2, "29"}}, Gets::accepted, nullptr, day_of, 29},  // 2004 is a leap year
+      {{{2, "0"}}, Gets::accepted, nullptr, day_of, 0},
+      {{{0, "-4712"}}, Gets::accepted, nullptr, year_of, -4712},
+      // The time group.
+      {{{3, "12.5"}}, Gets::group_again, "HOUR AND MINUTES MUST BE WHOLE NUMBERS", nullptr, 0},
+      {{{4, "30.5"}}, Gets::group_again, "HOUR AND MINUTES MUST BE WHOLE NUMBERS", nullptr, 0},
+      {{{3, "25"}}, Gets::group_again, "HOUR MUST BE 0 TO 24", nullptr, 0},
+      {{{3, "-1"}}, Gets::group_again, "HOUR MUST BE 0 TO 24", nullptr, 0},
+      {{{4, "61"}}, Gets::group_again, "MINUTES MUST BE 0 TO 60", nullptr, 0},
+      {{{5, "60.5"}}, Gets::group_again, "SECONDS MUST BE 0 TO 60", nullptr, 0},
+      {{{5, "-0.5"}}, Gets::group_again, "SECONDS MUST BE 0 TO 60", nullptr, 0},
+      {{{6, "tdt"}}, Gets::group_again, "ANSWER U OR T", nullptr, 0},
+      {{{6, "TT"}}, Gets::group_again, "ANSWER U OR T", nullptr, 0},
+      {{{3, "24"}, {4, "60"}, {5, "60"}}, Gets::accepted, nullptr, hour_of, 24},
+      {{{5, "59.5"}}, Gets::accepted, nullptr, second_of, 59.5},
+      {{{6, "t"}}, Gets::accepted, nullptr, tdt_scale, 1},
+      // The latitude group.
+      {{{8, "-33.87"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
+      {{{9, "-1"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
+      {{{10, "south"}}, Gets::group_again, "ANSWER N OR S", nullptr, 0},
+      {{{10, "Sud"}}, Gets::group_again, "ANSWER N OR S", nullptr, 0},
+      {{{10, "-"}}, Gets::group_again, "ANSWER N OR S", nullptr, 0},
+      {{{8, "95"}}, Gets::group_again, "LATITUDE MUST BE 0 TO 90 DEGREES", nullptr, 0},
+      {{{8, "89"}, {9, "61"}}, Gets::group_again, "LATITUDE MUST BE 0 TO 90 DEGREES", nullptr, 0},
+      {{{8, "90"}, {10, "s"}}, Gets::accepted, nullptr, latitude_of, -90},
+      {{{8, "89"}, {9, "60"}}, Gets::accepted, nullptr, latitude_of, 90},
+      {{{8, "-0"}, {9, "-0"}}, Gets::accepted, nullptr, latitude_of, 0},
+      // The longitude group: any size of angle.
+      {{{11, "-75"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
+      {{{12, "-0.5"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
+      {{{13, "west"}}, Gets::group_again, "ANSWER E OR W", nullptr, 0},
+      {{{13, "O"}}, Gets::group_again, "ANSWER E OR W", nullptr, 0},
+      {{{11, "200"}, {12, "75"}, {13, "e"}}, Gets::accepted, nullptr, longitude_of, 201.25},
+      // The zone and daylight saving, shown and used as they are.
+      {{{14, "-13"}}, Gets::group_again, "ZONE MUST BE -12 TO 14", nullptr, 0},
+      {{{14, "14.5"}}, Gets::group_again, "ZONE MUST BE -12 TO 14", nullptr, 0},
+      {{{15, "yes"}}, Gets::group_again, "ANSWER Y OR N", nullptr, 0},
+      {{{14, "14"}, {15, "Y"}},
+       Gets::group_again,
+       "ZONE WITH DAYLIGHT SAVING MUST BE AT MOST 14",
+       nullptr,
+       0},
+      {{{14, "12"}, {15, "y"}}, Gets::accepted, nullptr, zone_of, 13},
+      {{{14, "13"}, {15, "Y"}}, Gets::accepted, nullptr, zone_of, 14},
+      {{{14, "14"}}, Gets::accepted, nullptr, zone_of, 14},
+      {{{14, "-12"}, {15, "Y"}}, Gets::accepted, nullptr, zone_of, -11},
+      {{{14, "5.5"}}, Gets::accepted, nullptr, zone_of, 5.5},
+  };
+  const std::vector<std::string> good = answer_lines(Answers{});
+  for (const ReplyCase& c : cases) {
+    std::vector<std::string> lines = good;
+    for (const auto& [field, reply] : c.replies) lines[field] = reply;
+    const std::size_t last = c.replies.back().first;
+    std::string script;
+    std::string expected;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      script += lines[i] + "\n";
+      if (c.gets == Gets::redo && i == last) script += good[i] + "\n";
+      if (c.gets == Gets::group_again && i + 1 == group_of(last).end)
+        for (std::size_t j = group_of(last).first; j <= i; ++j) script += good[j] + "\n";
+    }
+    const DialogRun run = run_script(script);
+    const std::string& reply = c.replies.back().second;
+    const std::string what = "replies ending in \"" + reply + "\"";
+    switch (c.gets) {
+      case Gets::redo:
+        EXPECT_NE(run.output.find("? " + reply + "\nRedo from start\n? " + good[last] + "\n"),
+                  std::string::npos)
+            << what << "\n"
+            << run.output;
+        break;
+      case Gets::group_again: {
+        // The message right after the group's last reply, then the blank line and the header.
+        const std::string again = "? " + lines[group_of(last).end - 1] + "\n  " + c.message +
+                                  "\n\n" + group_of(last).header + "\n";
+        EXPECT_NE(run.output.find(again), std::string::npos) << what << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Redo from start"), std::string::npos) << what;
+        break;
+      }
+      case Gets::accepted:
+        EXPECT_EQ(c.value(run.obs), c.expected) << what;
+        EXPECT_EQ(run.output.find("Redo from start"), std::string::npos) << what;
+        EXPECT_EQ(run.output.find("MUST"), std::string::npos) << what;
+        EXPECT_EQ(run.output.find("ANSWER"), std::string::npos) << what;
+        break;
+    }
+    // Every dialog ends with what the fixture's answers give, after the refusals.
+    if (c.gets != Gets::accepted) {
+      EXPECT_EQ(run.obs.latitude_deg, 40) << what;
+      EXPECT_EQ(run.obs.obs_day, 30) << what;
+    }
+  }
+}
+
+TEST(Dialog, AGroupAskedAgainOffersTheTypedValues) {
+  // 31 April: the date group again with 2004, 4 and 31 in the brackets, then 30 April; hour 25,
+  // then 7 with the time scale typed as "t".
   const DialogRun run = run_script(
       "2004\n4\n31\n"
-      "2004\n4\n30\n"
+      "\n\n30\n"
       "25\n0\n0\nU\n"
       "7\n\n\nt\n"
       "\n40\n0\nN\n75\n0\nW\n\nN\n");
   const std::string& out = run.output;
-  EXPECT_NE(out.find("  ENTER DAY    (##) [ 22 ] ? 31\n\nGMT OR TDT DATE:\n"
-                     "  ENTER YEAR (####) [ 2004 ] ? 2004\n  ENTER MONTH  (##) [ 4 ] ? 4\n"
+  EXPECT_NE(out.find("  ENTER DAY    (##) [ 22 ] ? 31\n"
+                     "  DAY MUST BE 0 TO 30\n"
+                     "\nGMT OR TDT DATE:\n"
+                     "  ENTER YEAR (####) [ 2004 ] ? \n  ENTER MONTH  (##) [ 4 ] ? \n"
                      "  ENTER DAY    (##) [ 31 ] ? 30\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("  ENTER UT1/TDT (U/T) [ U ] ? U\n\nUT1 OR TDT TIME:\n"
+  EXPECT_NE(out.find("  ENTER UT1/TDT (U/T) [ U ] ? U\n"
+                     "  HOUR MUST BE 0 TO 24\n"
+                     "\nUT1 OR TDT TIME:\n"
                      "  ENTER HOUR    (##) [ 25 ] ? 7\n"),
             std::string::npos);
   EXPECT_EQ(run.obs.time_scale, "T");  // "t" folds to "T"
   EXPECT_EQ(run.obs.entry_hour, 7);
+  EXPECT_EQ(run.obs.obs_day, 30);
 }
 
-TEST(Dialog, LettersFoldOnlyAsNamedAndSignsComeFromTheLetters) {
+TEST(Dialog, LettersFoldToTheirCapitalsAndSetTheSigns) {
   Answers a = dialog_answers();
-  a.lat_deg = "-40";
-  a.lat_min = "-30";
-  a.lat_sign = "N";
+  a.lat_sign = "s";
   a.lon_sign = "e";
   a.dst = "y";
-  a.scale = "x";
+  a.scale = "u";
   DialogRun run = run_dialogs({a});
-  EXPECT_EQ(run.obs.latitude_deg, 40.5);
+  EXPECT_EQ(run.obs.lat_hemisphere, "S");
+  EXPECT_EQ(run.obs.latitude_deg, -40);
   EXPECT_EQ(run.obs.lon_hemisphere, "E");
   EXPECT_EQ(run.obs.longitude_deg, 75);
   EXPECT_EQ(run.obs.dst_answer, "Y");
-  EXPECT_EQ(run.obs.time_scale, "x");  // other answers stay as typed
-
-  Answers south = dialog_answers();
-  south.lat_sign = "s";
-  south.lon_sign = "Q";  // any other letter counts as east
-  run = run_dialogs({south});
-  EXPECT_EQ(run.obs.latitude_deg, -40);
-  EXPECT_EQ(run.obs.lon_hemisphere, "Q");
-  EXPECT_EQ(run.obs.longitude_deg, 75);
+  EXPECT_EQ(run.obs.time_scale, "U");
 }
 
-TEST(Dialog, LatitudeBeyondAPoleReasksItsGroupSilentlyWithTheTypedDefaults) {
-  // 95 N, then 89 degrees 61 minutes S (beyond the pole by its minutes), then
-  // 90 S, which passes; the longitude of 200 E is not checked.
-  const DialogRun run = run_script(
-      "2004\n9\n30\n12\n0\n0\nU\n64.57\n"
-      "95\n0\nN\n"
-      "89\n61\ns\n"
-      "90\n0\n\n"
-      "200\n0\nE\n\nN\n");
-  const std::string& out = run.output;
-  EXPECT_NE(out.find("  ENTER SECONDS (####.#) [ 65 ] ? 64.57\n"
-                     "\nLATITUDE:\n"
-                     "  ENTER DEGREES  (###) [ 40 ] ? 95\n"
-                     "  ENTER MINUTES (##.#) [ 0 ] ? 0\n"
-                     "  ENTER SIGN     (N/S) [ N ] ? N\n"
-                     "\nLATITUDE:\n"
-                     "  ENTER DEGREES  (###) [ 95 ] ? 89\n"
-                     "  ENTER MINUTES (##.#) [ 0 ] ? 61\n"
-                     "  ENTER SIGN     (N/S) [ N ] ? s\n"
-                     "\nLATITUDE:\n"
-                     "  ENTER DEGREES  (###) [ 89 ] ? 90\n"
-                     "  ENTER MINUTES (##.#) [ 61 ] ? 0\n"
-                     "  ENTER SIGN     (N/S) [ S ] ? \n"
-                     "\nLONGITUDE:\n"),
-            std::string::npos)
-      << out;
-  EXPECT_EQ(run.obs.latitude_deg, -90);
+TEST(Dialog, LongitudeBeyondHalfATurnOffersAZoneWithinTwelveHours) {
+  // 200 degrees E is 160 W: the zone offered is -11, not 13.
+  const DialogRun run = run_script("2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n200\n0\nE\n\nN\n");
+  EXPECT_NE(run.output.find("  ENTER ZONE, -W,+E (##) [-11 ] ? \n"), std::string::npos)
+      << run.output;
   EXPECT_EQ(run.obs.longitude_deg, 200);
-  EXPECT_EQ(run.obs.zone_entry, 13);  // not validated either
+  EXPECT_EQ(run.obs.zone_hours, -11);
 }
 
 TEST(Dialog, DeltaTDefaultFollowsTheYear) {
@@ -251,7 +434,7 @@ TEST(Dialog, DeltaTDefaultFollowsTheYear) {
   EXPECT_EQ(run.obs.delta_t_seconds, 0);
 }
 
-TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSaving) {
+TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSavingAddsItsHour) {
   Answers first = dialog_answers();
   Answers typed = dialog_answers();
   typed.zone = "-4";
@@ -265,18 +448,22 @@ TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSaving) {
   run = run_dialogs({east});
   EXPECT_EQ(run.obs.zone_entry, 8);
 
-  for (const char* zone : {"12", "-12"}) {
-    Answers dst = dialog_answers();
-    dst.zone = zone;
-    dst.dst = "Y";
-    run = run_dialogs({dst});
-    EXPECT_EQ(run.obs.zone_hours, -11) << zone;
-    EXPECT_EQ(run.obs.dst_flag, 1);
+  struct Case {
+    const char* zone;
+    const char* dst;
+    double zone_hours, dst_flag;
+  };
+  // New Zealand's summer time is UT+13, and the zones east of it are 13 and 14.
+  const Case cases[] = {{"12", "Y", 13, 1}, {"-12", "Y", -11, 1}, {"13", "N", 13, 0},
+                        {"13", "Y", 14, 1}, {"14", "N", 14, 0},   {"-12", "N", -12, 0}};
+  for (const Case& c : cases) {
+    Answers a = dialog_answers();
+    a.zone = c.zone;
+    a.dst = c.dst;
+    run = run_dialogs({a});
+    EXPECT_EQ(run.obs.zone_hours, c.zone_hours) << c.zone << c.dst;
+    EXPECT_EQ(run.obs.dst_flag, c.dst_flag) << c.zone << c.dst;
   }
-  Answers plain = dialog_answers();
-  plain.zone = "13";
-  run = run_dialogs({plain});
-  EXPECT_EQ(run.obs.zone_hours, -11);  // above 12 without daylight saving too
 }
 
 TEST(Dialog, EndOfInputInEveryGroupThrows) {

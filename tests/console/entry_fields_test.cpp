@@ -8,24 +8,39 @@
 namespace velmorand {
 namespace {
 
-TEST(NumericValue, ReplyGrammar) {
+TEST(NumericValue, ANumberAsAWholeOrNothing) {
   struct Case {
     const char* reply;
     double value;
   };
-  const Case cases[] = {
-      {"abc", 0},      {"12abc", 12}, {"-", 0},    {" 1.5D2", 150}, {"1.5d2", 150},
-      {"2e3", 2000},   {"2E-1", 0.2}, {"- 5", 0},  {"1 5", 1},      {".5", 0.5},
-      {"-.25", -0.25}, {"5.", 5},     {"1e", 1},   {"1e+", 1},      {"+7", 7},
-      {"2.5.3", 2.5},  {"1e-999", 0}, {"0x10", 0}, {"", 0},         {".", 0},
+  const Case numbers[] = {
+      {"12", 12},     {"-5", -5},     {".5", 0.5},   {"5.", 5},     {"+1.5E3", 1500},
+      {"1d-2", 0.01}, {"1.5D2", 150}, {"2e3", 2000}, {"2E-1", 0.2}, {"-.25", -0.25},
+      {"+7", 7},      {"0031", 31},   {"1e-999", 0}, {"-0", 0},     {"4.9e-324", 4.9e-324},
+      {"2E+0", 2},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : numbers) {
     std::optional<double> v = numeric_value(c.reply);
     ASSERT_TRUE(v.has_value()) << c.reply;
     EXPECT_EQ(*v, c.value) << c.reply;
   }
-  EXPECT_FALSE(numeric_value("1e999").has_value());
-  EXPECT_FALSE(numeric_value("-1D400").has_value());
+  // Letters, a second number, blanks or a comma inside, a lone sign, point or
+  // exponent, other number forms, and magnitudes beyond a double's range.
+  const char* refused[] = {"abc",    "nan",
+                           "inf",    "-Infinity",
+                           "0x10",   "0x1p3",
+                           "2x4",    "2 4",
+                           "24abc",  "1,5",
+                           "- 5",    "-",
+                           "+",      ".",
+                           "1e",     "1e+",
+                           "e5",     "2.5.3",
+                           "1e5e",   "12abc",
+                           "1.5E3.", "--5",
+                           "5-",     "1e999",
+                           "-1D400", "\xef\xbc\x91" /* full-width 1 */,
+                           "5\t",    ""};
+  for (const char* reply : refused) EXPECT_FALSE(numeric_value(reply).has_value()) << reply;
   EXPECT_FALSE(numeric_value(std::string(400, '9')).has_value());
 }
 
@@ -66,10 +81,13 @@ TEST(ReadNumberField, ShowsTheRoundedDefaultAndReadsTheReply) {
   EXPECT_EQ(value, 1e303);
 }
 
-TEST(ReadNumberField, OverflowIsRefusedAndReadAgain) {
+TEST(ReadNumberField, AnythingButANumberIsRefusedAndReadAgain) {
   double value = 1;
-  EXPECT_EQ(number_field(value, "1e999\n1e999\n7\n"),
-            " [ 1 ] ? 1e999\nRedo from start\n? 1e999\nRedo from start\n? 7\n");
+  EXPECT_EQ(number_field(value, "1e999\nabc\n  7  \n"),
+            " [ 1 ] ? 1e999\nRedo from start\n? abc\nRedo from start\n?   7  \n");
+  EXPECT_EQ(value, 7);
+  // An empty reply after a refusal keeps the default.
+  EXPECT_EQ(number_field(value, "24abc\n\n"), " [ 7 ] ? 24abc\nRedo from start\n? \n");
   EXPECT_EQ(value, 7);
 }
 
@@ -84,9 +102,9 @@ TEST(ReadNumberField, LongAndBinaryRepliesAreKeptToTheLimit) {
   std::string junk;
   for (int c = 1; c < 256; ++c)
     if (c != '\n') junk.push_back(static_cast<char>(c));
-  std::string out = number_field(value, junk + "\n");
-  EXPECT_EQ(value, 0);                                  // the reply does not begin with a number
-  EXPECT_NE(out.find(junk + "\n"), std::string::npos);  // echoed as read
+  std::string out = number_field(value, junk + "\n5\n");
+  EXPECT_EQ(value, 5);                                                        // the junk is refused
+  EXPECT_NE(out.find(junk + "\nRedo from start\n? 5\n"), std::string::npos);  // echoed as read
 
   value = 3;
   std::string long_line(5000, '7');

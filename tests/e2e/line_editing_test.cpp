@@ -1,11 +1,12 @@
-// Replies edited at a real (pseudo-)terminal: the editing keys, the history of
-// the run, keys without a meaning, Ctrl-Z and fg in the middle of a reply, every
+// Replies edited at a real (pseudo-)terminal: the editing keys, each field's
+// history of the run, keys without a meaning, Ctrl-Z and fg in the middle of a reply, every
 // ending in the middle of an edit, output to a pipe, and a terminal of no known
 // type. A build without the line editor skips them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -134,18 +135,40 @@ TEST_F(LineEditing, KeysEditTheReplyWhereTheCursorIs) {
   expect_shown(s.screen(), "ENTER HOUR", "12");
 }
 
-TEST_F(LineEditing, UpAndDownGoThroughTheRepliesOfTheRun) {
+TEST_F(LineEditing, UpAndDownGoThroughTheEarlierRepliesOfTheSameFieldOnly) {
   PtySession s(wrapped(at_xterm));
   Dialog d(s);
-  ASSERT_TRUE(d.answer(0, 4)) << s.screen();           // 2004, 9, 30, 12
-  ASSERT_TRUE(d.type_at(4, up + "\r")) << s.screen();  // minutes: 12
-  // Seconds: Up gives 12 (typed twice in a row, kept once), then 30, then 9;
-  // Down goes back to 30.
-  ASSERT_TRUE(d.type_at(5, up + up + up + down + "\r")) << s.screen();
-  ASSERT_TRUE(d.answer(6, fields.size())) << s.screen();
+  // 31 September: the date group is asked again. Up at the year gives 2004 and
+  // at the month 9, not the reply typed just before; at the day it gives 31,
+  // edited to 30.
+  ASSERT_TRUE(d.answer(0, 2)) << s.screen();
+  ASSERT_TRUE(d.type_at(2, "31\r")) << s.screen();
+  ASSERT_TRUE(d.type_at(0, up + "\r")) << s.screen();
+  ASSERT_TRUE(d.type_at(1, up + "\r")) << s.screen();
+  ASSERT_TRUE(d.type_at(2, up + backspace + "0\r")) << s.screen();
+  // The hour has no earlier reply: Up does nothing. Minutes: 15 then Down back
+  // to the empty line, then 0.
+  ASSERT_TRUE(d.type_at(3, up + "12\r")) << s.screen();
+  ASSERT_TRUE(d.type_at(4, "15" + up + down + ctrl_u + "0\r")) << s.screen();
+  // Time seconds 7; Delta T's seconds and the longitude's degrees recall
+  // nothing of the time's seconds or the latitude's degrees.
+  ASSERT_TRUE(d.type_at(5, "7\r")) << s.screen();
+  ASSERT_TRUE(d.answer(6, 7)) << s.screen();
+  ASSERT_TRUE(d.type_at(7, up + "64.57\r")) << s.screen();
+  ASSERT_TRUE(d.answer(8, 11)) << s.screen();
+  ASSERT_TRUE(d.type_at(11, up + "75\r")) << s.screen();
+  ASSERT_TRUE(d.answer(12, fields.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
-  EXPECT_NE(s.screen().find(" TIME: 12:12:30.0  H:M:S  UT1"), std::string::npos) << s.screen();
-  expect_shown(s.screen(), "ENTER SECONDS (##)", "30");
+  const std::string& out = s.screen();
+  EXPECT_NE(out.find(" DATE: 2004 09 30"), std::string::npos) << out;
+  EXPECT_NE(out.find(" TIME: 12:00:07.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("  DAY MUST BE 0 TO 30"), std::string::npos) << out;
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // past the short pause
+  s.type("y");
+  ASSERT_TRUE(s.wait_for(" LON  =")) << s.screen();
+  EXPECT_NE(s.screen().find(" LON  =- 75°00.0'W"), std::string::npos) << s.screen();
 }
 
 TEST_F(LineEditing, KeysWithoutAMeaningLeaveNoEscapeBytesInTheReply) {
@@ -202,8 +225,12 @@ TEST_F(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking)
       // the key of the editor's own command line.
       {"Latin letters that are Meta keys to the editor",
        [](PtySession& s) {
-         s.type("\xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7" "bind");
-         EXPECT_TRUE(s.wait_for("? \xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7" "bind"));
+         s.type(
+             "\xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7"
+             "bind");
+         EXPECT_TRUE(
+             s.wait_for("? \xc2\xb0\xc2\xb9\xc2\xb9x\xc3\xb7"
+                        "bind"));
          ASSERT_TRUE(s.wait_until_reading());
        }},
   };
@@ -430,24 +457,74 @@ TEST_F(LineEditing, OutputToAPipeShowsThePromptOnceAndEndsTheLineAfterAKey) {
   EXPECT_EQ(line_after(out, "status="), first_line(out));
 }
 
-TEST_F(LineEditing, OutputToAFileLeavesThePromptsAndRepliesOnTheTerminal) {
+TEST_F(LineEditing, OutputToAFileLeavesTheDialogAndTheWaitsPromptsOnTheTerminal) {
   char path[] = "/tmp/velmorand-to-file-XXXXXX";
   const int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
   close(fd);
   PtySession s(wrapped(at_xterm + " > " + path));
-  // The screens go to the file only; the waits are answered once it holds them.
-  ASSERT_TRUE(edited_pass(s, [&](const std::string& text) { return file_holds(path, text); }))
-      << s.screen();
+  // The month 13 first: the date group again, with its message.
+  Dialog d(s);
+  ASSERT_TRUE(d.answer(0, 1)) << s.screen();
+  ASSERT_TRUE(d.type_at(1, "13\r")) << s.screen();
+  ASSERT_TRUE(d.answer(2, 3)) << s.screen();
+  ASSERT_TRUE(d.type_at(0, "\r")) << s.screen();
+  ASSERT_TRUE(d.type_at(1, "9\r")) << s.screen();
+  ASSERT_TRUE(d.answer(2, fields.size())) << s.screen();
+  // Each wait's prompt comes to the terminal, and the screens to the file.
+  for (const char* wait : {"  PRESS 'Y' TO CONTINUE", "   PRESS 'Y' TO CONTINUE"}) {
+    ASSERT_TRUE(s.wait_for(wait) && file_holds(path, wait)) << s.screen();
+    ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // past the short pause
+    s.type("y");
+  }
+  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT")) << s.screen();
+  s.type("n");
+  ASSERT_TRUE(s.wait_for("status=")) << s.screen();
   s.wait_exit();
+  std::ifstream in(path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(path);
   const std::string& out = s.screen();
-  // Only the editor drew on the terminal: each prompt once, with its reply.
-  EXPECT_EQ(out.find(" DATE"), std::string::npos) << out;
-  expect_shown(out, "ENTER YEAR", "2004");
-  expect_shown(out, "ENTER MONTH", "9");
+
+  // The terminal: the dialog as without the redirection, each prompt once with
+  // its reply, the message, every header, then the three waits' prompts on
+  // lines of their own; none of the screens.
+  std::vector<std::string> lines = rendered_lines(out);
+  auto count = [&](const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+  };
+  EXPECT_EQ(count(" Velmorand v5.4"), 1) << out;
+  EXPECT_EQ(count("GMT OR TDT DATE:"), 2) << out;
+  EXPECT_EQ(count("  MONTH MUST BE 1 TO 12"), 1) << out;
+  for (const char* header : {"UT1 OR TDT TIME:", "DELTA T:", "LATITUDE:", "LONGITUDE:",
+                             "TIME ZONE:", "DAY LIGHT SAVING TIME:"})
+    EXPECT_EQ(count(header), 1) << header << "\n" << out;
+  const auto yes_no = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("  ENTER YES/NO (Y/N) [ N ] ? N");
+  });
+  ASSERT_NE(yes_no, lines.end()) << out;
+  const std::vector<std::string> waits(yes_no + 1, yes_no + 4);
+  EXPECT_EQ(waits, (std::vector<std::string>{"  PRESS 'Y' TO CONTINUE", "   PRESS 'Y' TO CONTINUE",
+                                             "   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT"}))
+      << out;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with(" DATE"); }),
+            0)
+      << out;
+  expect_shown(out, "ENTER ZONE", "-5");
   expect_shown(out, "ENTER YES/NO", "N");
   EXPECT_EQ(line_after(out, "status="), first_line(out));
+
+  // The file: the dialog's text without the replies (a reply's line is ended
+  // at the terminal only), the message, and the screens.
+  EXPECT_TRUE(file.starts_with("\f\n Velmorand v5.4\n")) << file;
+  EXPECT_NE(file.find("] ?   MONTH MUST BE 1 TO 12\n\nGMT OR TDT DATE:\n"
+                      "  ENTER YEAR (####) [ 2004 ] ?   ENTER MONTH  (##) [ 13 ] ?   "
+                      "ENTER DAY    (##) [ 30 ] ? \nUT1 OR TDT TIME:\n"),
+            std::string::npos)
+      << file;
+  EXPECT_NE(file.find("   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT\n"), std::string::npos) << file;
+  EXPECT_EQ(file.find("status="), std::string::npos);
 }
 
 TEST_F(LineEditing, ATerminalOfNoKnownTypeIsClearedWithAFormFeedAndStillEdits) {

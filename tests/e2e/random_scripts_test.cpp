@@ -4,10 +4,10 @@
 // with status 0 or 1, and every screen the input reaches must be whole.
 //
 // The generator knows which line finishes each dialog and which lines answer
-// the waits (the date, time and latitude groups are answered from tables of
-// groups known to pass or fail), so it knows how many screens each prefix of a
-// script must show. VELMORAND_RANDOM_SEED replays another seed;
-// VELMORAND_RELIABILITY_SCALE scales the number of scripts.
+// the waits (every checked group is answered from tables of groups known to
+// pass or fail, and the refused replies of a number field are known), so it
+// knows how many screens each prefix of a script must show. VELMORAND_RANDOM_SEED replays another
+// seed; VELMORAND_RELIABILITY_SCALE scales the number of scripts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,9 +35,6 @@ struct Line {
 struct Script {
   std::vector<Line> lines;
   bool last_line_ended = true;  // the last line has its line end
-  // No text answer that the screens show holds junk, so the screens may be
-  // checked byte by byte.
-  bool screens_plain = true;
 };
 
 std::string text_of(const Script& s, std::size_t lines) {
@@ -84,10 +81,10 @@ Expected expected_after(const Script& s, std::size_t lines) {
   return e;
 }
 
-// Replies to the number fields whose value no check looks at.
+// Numbers for the fields whose value no check looks at (Delta T).
 const std::vector<std::string> plausible_numbers = {
-    "2004", "1987", "40", "0",    "-5",  "64.57", "75", "12.5", "33.8", "151.2", "-0.25",
-    "5",    "8",    "30", "45.5", "0.5", ".5",    "+3", "-12",  "66.5", "23.44"};
+    "2004", "1987", "40",   "0",   "-5", "64.57", "75",  "12.5", "33.8",  "151.2", "-0.25", "5",
+    "8",    "30",   "45.5", "0.5", ".5", "+3",    "-12", "66.5", "23.44", "5.",    "1d-2"};
 const std::vector<std::string> extreme_numbers = {"1e6",
                                                   "-1e6",
                                                   "1e15",
@@ -100,11 +97,8 @@ const std::vector<std::string> extreme_numbers = {"1e6",
                                                   "1e-400",
                                                   "90",
                                                   "-90",
-                                                  "89.9999",
-                                                  "-89.9999",
                                                   "180",
                                                   "360",
-                                                  "1e6",
                                                   "1e9",
                                                   "-1e9",
                                                   "1e16",
@@ -113,113 +107,102 @@ const std::vector<std::string> extreme_numbers = {"1e6",
                                                   "-0.0000005",
                                                   "0.0000005",
                                                   "12.0000004",
-                                                  "NaN",
+                                                  "1d3",
+                                                  "   7   ",
+                                                  "\t8",
+                                                  "-0"};
+// Replies that are no number as a whole, and numbers beyond the range of a
+// double: refused with "Redo from start", the field read again.
+const std::vector<std::string> refused_numbers = {"NaN",
                                                   "inf",
                                                   "-Infinity",
                                                   "0x1p3",
                                                   "1,5",
                                                   "1 5",
                                                   "- 5",
-                                                  "1d3",
                                                   "2E-3x",
-                                                  "   7   ",
-                                                  "\t8",
-                                                  "-0"};
-// Replies beyond the range of a double: refused with "Redo from start".
-const std::vector<std::string> overflowing_numbers = {"1e309",
-                                                      "-1e400",
-                                                      "1D999",
-                                                      "1e99999999999999999999",
-                                                      std::string(400, '9'),
-                                                      std::string(3000, '9')};
+                                                  "12abc",
+                                                  "1e",
+                                                  ".",
+                                                  "-",
+                                                  "1e309",
+                                                  "-1e400",
+                                                  "1D999",
+                                                  "1e99999999999999999999",
+                                                  std::string(400, '9'),
+                                                  std::string(3000, '9')};
 
-struct DateAnswer {
-  const char* year;
-  const char* month;
-  const char* day;
-  bool year_matters;  // 29 February: the leap-year rule decides
-};
-const std::vector<DateAnswer> passing_dates = {{"2004", "9", "30", false},
-                                               {"2000", "2", "29", true},
-                                               {"2024", "2", "29", true},
-                                               {"1900", "2", "28", false},
-                                               {"2023", "12", "31", false},
-                                               {"1", "1", "1", false},
-                                               {"-4712", "1", "1", false},
-                                               {"1582", "10", "10", false},
-                                               {"1582", "10", "15", false},
-                                               {"1e6", "6", "15", false},
-                                               {"-1e6", "1", "0", false},
-                                               {"1e15", "3", "1", false},
-                                               {"1e300", "1", "1", false},
-                                               {"-1e300", "12", "31", false},
-                                               {"2004", "6.5", "3", false},
-                                               {"2004", "3", "x", false},
-                                               {"2004x", "1", "31", false},
-                                               {"1620", "1", "1", false},
-                                               {"2050", "12", "31", false},
-                                               {"2004", "12", "0.5", false},
-                                               {"1.7976931348623157e308", "7", "4", false}};
-const std::vector<DateAnswer> failing_dates = {
-    {"1900", "2", "29", true},    {"2003", "2", "29", true},    {"2004", "4", "31", false},
-    {"2004", "6", "31", false},   {"2004", "9", "31", false},   {"2004", "11", "31", false},
-    {"2004", "13", "1", false},   {"2004", "0", "5", false},    {"2004", "March", "1", false},
-    {"2004", "1", "32", false},   {"2004", "1", "-1", false},   {"2004", "2", "29.5", false},
-    {"2004", "12.5", "1", false}, {"1e300", "0.5", "1", false}, {"2004", "-3", "3", false},
-    {"2004", "1", "1e300", false}};
-
-struct TimeAnswer {
-  const char* hour;
-  const char* minute;
-  const char* second;
-};
-const std::vector<TimeAnswer> passing_times = {
-    {"12", "0", "0"},      {"0", "0", "0"},        {"24", "60", "60"}, {"23", "59", "59.999"},
-    {"6.5", "30.25", "0"}, {"0.000001", "0", "0"}, {"x", "y", "z"},    {"12abc", "0", "0"},
-    {"18", "0", "1e-300"}, {"3", "4", "5"}};
-const std::vector<TimeAnswer> failing_times = {
+// Groups by whether they pass their checks; the letters are drawn apart.
+using Group = std::vector<std::string>;
+const std::vector<Group> passing_dates = {{"2004", "9", "30"},
+                                          {"2000", "2", "29"},
+                                          {"2024", "2", "29"},
+                                          {"1900", "2", "28"},
+                                          {"2023", "12", "31"},
+                                          {"1", "1", "1"},
+                                          {"-4712", "1", "1"},
+                                          {"1582", "10", "10"},
+                                          {"1582", "10", "15"},
+                                          {"1e6", "6", "15"},
+                                          {"-1e6", "1", "0"},
+                                          {"1e15", "3", "1"},
+                                          {"1e300", "1", "1"},
+                                          {"-1e300", "12", "31"},
+                                          {"1620", "1", "1"},
+                                          {"2050", "12", "31"},
+                                          {"2004", "1e1", "3"},
+                                          {"  1990 ", "+7", "4."},
+                                          {"1.7976931348623157e308", "7", "4"}};
+const std::vector<Group> failing_dates = {
+    {"1900", "2", "29"},   {"2003", "2", "29"},  {"2004", "4", "31"},    {"2004", "6", "31"},
+    {"2004", "9", "31"},   {"2004", "11", "31"}, {"2004", "13", "1"},    {"2004", "0", "5"},
+    {"2004", "1", "32"},   {"2004", "1", "-1"},  {"2004", "2", "29.5"},  {"2004", "12.5", "1"},
+    {"1e300", "0.5", "1"}, {"2004", "-3", "3"},  {"2004", "1", "1e300"}, {"2026.5", "1", "1"},
+    {"2004", "12", "24.7"}};
+const std::vector<Group> passing_times = {
+    {"12", "0", "0"},   {"0", "0", "0"},       {"24", "60", "60"}, {"23", "59", "59.999"},
+    {"6", "30", ".25"}, {"18", "0", "1e-300"}, {"3", "4", "5"},    {"1.2e1", "3E1", "0"}};
+const std::vector<Group> failing_times = {
     {"25", "0", "0"},    {"-1", "0", "0"},    {"12", "61", "0"},  {"12", "0", "60.5"},
-    {"12", "-0.5", "0"}, {"1e300", "0", "0"}, {"24.5", "0", "0"}, {"12", "0", "-0.000001"}};
-
-// Latitude groups by whether |degrees| + |minutes / 60| stays within 90.
-struct LatitudeAnswer {
-  const char* degrees;
-  const char* minutes;
-  // A failing group whose values, rounded to six decimals as the next
-  // default is, pass: an empty group after it passes.
-  bool rounded_passes = false;
-};
-const std::vector<LatitudeAnswer> passing_latitudes = {
-    {"40", "0"},      {"90", "0"},        {"-90", "0"},        {"89", "60"},
-    {"0", "5400"},    {"0", "-5400"},     {"89.5", "30"},      {"-89", "-60"},
-    {"0", "0"},       {"89.9999", "0"},   {"-89.9999", "0"},   {"66.5", "0"},
-    {"33.8", "12.5"}, {"45", "-30"},      {"89", "59.999999"}, {"90", "1e-400"},
-    {"x", "y"},       {"NaN", "0"},       {"inf", "-inf"},     {"12abc", "0"},
-    {"-0", "-0"},     {"   7   ", "\t8"}, {"4.9e-324", "0"},   {"0", "0.0000001"}};
-const std::vector<LatitudeAnswer> failing_latitudes = {
+    {"12", "-0.5", "0"}, {"1e300", "0", "0"}, {"24.5", "0", "0"}, {"12", "0", "-0.000001"},
+    {"12.5", "0", "0"},  {"12", "30.5", "0"}};
+// Latitude groups: degrees and minutes not negative, within 90 of the equator.
+const std::vector<Group> passing_latitudes = {
+    {"40", "0"},      {"90", "0"},      {"89", "60"},       {"0", "5400"},     {"89.5", "30"},
+    {"0", "0"},       {"89.9999", "0"}, {"66.5", "0"},      {"33.8", "12.5"},  {"89", "59.999999"},
+    {"90", "1e-400"}, {"-0", "-0"},     {"   7   ", "\t8"}, {"4.9e-324", "0"}, {"0", "0.0000001"}};
+const std::vector<Group> failing_latitudes = {
     {"95", "0"},
     {"90.000001", "0"},
-    {"-90.000001", "0"},
     {"90", "0.000001"},
-    {"90", "-0.000001"},
     {"89", "61"},
-    {"-89", "-61"},
     {"0", "5401"},
     {"89.5", "30.5"},
     {"180", "0"},
     {"1e6", "0"},
-    {"-1e6", "0"},
-    {"1e15", "0"},
     {"1e300", "0"},
-    {"-1e300", "0"},
     {"0", "1e300"},
-    {"1.7976931348623157e308", "0"},
-    {"1.7976931348623157e308", "1.7976931348623157e308"},  // the sum overflows
-    {"90.0000004", "0", true},
-    {"89", "60.0000004", true}};
-
-const std::vector<std::string> plain_letters = {"N", "S", "n", "s",     "E",  "W", "e",
-                                                "w", "Q", "",  "NORTH", "X1", "Y", "U"};
+    {"-40", "0"},
+    {"40", "-30"},
+    {"1.7976931348623157e308", "1.7976931348623157e308"}};  // the sum overflows
+// Longitudes of any size, not negative, and negative ones.
+const std::vector<Group> passing_longitudes = {
+    {"75", "0"},
+    {"0", "0"},
+    {"180", "0"},
+    {"360", "0"},
+    {"200", "75"},
+    {"1e6", "0"},
+    {"1e300", "0"},
+    {"0", "5400"},
+    {"-0", "0"},
+    {"151.2", "13.5"},
+    {"1.7976931348623157e308", "1.7976931348623157e308"}};
+const std::vector<Group> failing_longitudes = {{"-75", "0"}, {"75", "-1"}, {"-1e300", "0"}};
+const std::vector<std::string> passing_zones = {"-12", "-5", "0", "5.5", "12", "13", "14", "-0"};
+const std::vector<std::string> failing_zones = {"-13", "14.5", "15", "1e300", "-1e6"};
+// Letters that are no answer to any of the letter fields.
+const std::vector<std::string> wrong_letters = {"Q", "NORTH", "X1", "south", "-", "yes", "tdt"};
 
 class Generator {
  public:
@@ -227,8 +210,6 @@ class Generator {
 
   Script script() {
     s_ = Script{};
-    date_default_passes_ = true;  // the system date and 12:00:00
-    time_default_passes_ = true;
     const int passes = 1 + (chance(0.35) ? 1 + chance(0.3) : 0);
     for (int p = 0; p < passes; ++p) {
       dialog();
@@ -266,9 +247,8 @@ class Generator {
     s_.lines.push_back({std::move(text), mark});
   }
 
-  // Bytes that begin no number (so that a junk reply reads as 0), then any
-  // bytes but the line end, the form feed that the screens are split at, and
-  // the excluded ones.
+  // Bytes that begin no number, then any bytes but the line end, the form
+  // feed that the screens are split at, and the excluded ones.
   std::string junk(int length, std::string_view excluded = "") {
     static const std::string starts =
         "abcdxyzABCDXYZ!#$%&()*/:;<=>?@[]^_`{|}~\x01\x02\x1b\x7f\x80\xc3\xff";
@@ -282,137 +262,102 @@ class Generator {
     return out;
   }
 
-  // A reply to a number field whose value nothing checks.
-  void free_number() {
-    const int kind = pick(100);
-    if (kind < 15) return line("");
-    if (kind < 45) return line(one_of(plausible_numbers));
-    if (kind < 75) return line(one_of(extreme_numbers));
-    if (kind < 85) return line(junk(1 + pick(30)));
-    if (kind < 90) {
-      switch (pick(3)) {
+  // Sometimes replies that the number field refuses, before the one that counts.
+  void refusals() {
+    for (int n = chance(0.1) ? 1 + pick(2) : 0; n > 0; --n) {
+      switch (pick(5)) {
         case 0:
-          return line("40" + std::string(1200 + pick(3000), ' ') + "1");
+          line(junk(1 + pick(30)));
+          break;
         case 1:
-          return line("0." + std::string(1500, '0') + "1");
+          line(junk(1001 + pick(4000)));
+          break;
+        case 2:
+          line("4" + std::string(1 + pick(900), ' ') + "0");  // blanks inside
+          break;
         default:
-          return line(junk(1001 + pick(4000)));
+          line(one_of(refused_numbers));
+          break;
       }
     }
-    line(one_of(overflowing_numbers));  // refused: the field reads again
-    free_number();
   }
 
-  // A reply with a known value: sometimes refused first for being too large.
-  void known_number(const std::string& reply) {
-    if (chance(0.05)) line(one_of(overflowing_numbers));
+  // A reply with a known value (or an empty one, which keeps the default).
+  void number(const std::string& reply) {
+    if (!reply.empty()) refusals();
     line(reply);
   }
 
-  void letter(bool shown_on_screens) {
-    if (chance(0.15)) {
-      if (shown_on_screens) s_.screens_plain = false;
-      line(chance(0.2) ? junk(1001 + pick(2000)) : junk(1 + pick(12)));
-    } else {
-      line(one_of(plain_letters));
-    }
+  // A reply to a number field whose value nothing checks.
+  void free_number() {
+    const int kind = pick(100);
+    if (kind < 15) return number("");
+    if (kind < 50) return number(one_of(plausible_numbers));
+    if (kind < 95) return number(one_of(extreme_numbers));
+    refusals();
+    if (chance(0.5))
+      line("0." + std::string(1500, '0') + "1");  // 1000 bytes kept: 0
+    else
+      line("40" + std::string(1200 + pick(3000), ' ') + "1");  // 40 and blanks kept
   }
 
-  void date_attempt(const DateAnswer& d) {
-    std::string year = d.year;
-    if (!d.year_matters && chance(0.25)) {
-      free_number();  // any year will do for this date
-    } else {
-      known_number(year);
-    }
-    known_number(d.month);
-    known_number(d.day);
+  // A group's numbers and its letter, every field typed.
+  void group(const Group& numbers, const std::string& letter) {
+    for (const std::string& n : numbers) number(n);
+    if (!letter.empty()) line(letter);
   }
-
-  void time_attempt(const TimeAnswer& t) {
-    known_number(t.hour);
-    known_number(t.minute);
-    known_number(t.second);
-    letter(false);  // the time scale is not shown as typed
-  }
-
-  void latitude_attempt(const LatitudeAnswer& l) {
-    known_number(l.degrees);
-    known_number(l.minutes);
-    letter(true);
-  }
-
+  // A group left to its defaults, which passed.
   void empty_group(int fields) {
     for (int i = 0; i < fields; ++i) line("");
   }
+  std::string wrong_letter() {
+    // Two bytes at least, none a blank or a CR that the reply would lose.
+    return chance(0.3) ? junk(chance(0.2) ? 1001 + pick(2000) : 2 + pick(11), " \r")
+                       : one_of(wrong_letters);
+  }
+  std::string either(const char* a, const char* b) {
+    std::string l(1, chance(0.5) ? a[0] : b[0]);
+    if (chance(0.3)) l[0] = static_cast<char>(l[0] - 'A' + 'a');
+    return l;
+  }
+
+  // A group asked until it passes: failing attempts (by a number or by the
+  // letter), then a passing one, or the defaults when they pass.
+  void checked_group(const std::vector<Group>& passing, const std::vector<Group>& failing,
+                     const char* letters, bool& default_passes) {
+    const int fields = static_cast<int>(passing[0].size()) + (letters ? 1 : 0);
+    for (int failures = chance(0.3) ? 1 + pick(2) : 0; failures > 0; --failures) {
+      if (letters && chance(0.3))
+        group(one_of(passing), wrong_letter());
+      else
+        group(one_of(failing), letters ? either(letters, letters + 1) : "");
+      default_passes = false;
+    }
+    if (default_passes && chance(0.3))
+      empty_group(fields);
+    else
+      group(one_of(passing), letters ? either(letters, letters + 1) : "");
+    default_passes = true;
+  }
 
   void dialog() {
-    // The date group, re-asked until it passes; empty answers keep defaults
-    // whose fate is known.
-    for (int failures = chance(0.3) ? 1 + pick(2) : 0; failures > 0; --failures) {
-      if (!date_default_passes_ && chance(0.3)) {
-        empty_group(3);
-      } else {
-        date_attempt(one_of(failing_dates));
-      }
-      date_default_passes_ = false;
-    }
-    if (date_default_passes_ && chance(0.3)) {
-      empty_group(3);
-    } else {
-      date_attempt(one_of(passing_dates));
-    }
-    date_default_passes_ = true;
-
-    for (int failures = chance(0.25) ? 1 + pick(2) : 0; failures > 0; --failures) {
-      if (!time_default_passes_ && chance(0.3)) {
-        empty_group(3);
-        letter(false);
-      } else {
-        time_attempt(one_of(failing_times));
-      }
-      time_default_passes_ = false;
-    }
-    if (time_default_passes_ && chance(0.3)) {
-      empty_group(3);
-      letter(false);
-    } else {
-      time_attempt(one_of(passing_times));
-    }
-    time_default_passes_ = true;
-
+    checked_group(passing_dates, failing_dates, nullptr, date_default_passes_);
+    checked_group(passing_times, failing_times, "UT", time_default_passes_);
     free_number();  // Delta T
-
-    // The latitude group, re-asked until it is within 90 of the equator; the
-    // letter does not change that.
-    bool latitude_passed = false;
-    for (int failures = chance(0.3) ? 1 + pick(2) : 0; failures > 0; --failures) {
-      if (!latitude_default_passes_ && chance(0.3)) {
-        empty_group(3);  // the failed values again, rounded to six decimals
-        latitude_passed = latitude_rounded_passes_;
-        if (latitude_passed) break;
-      } else {
-        const LatitudeAnswer& l = one_of(failing_latitudes);
-        latitude_attempt(l);
-        latitude_default_passes_ = false;
-        latitude_rounded_passes_ = l.rounded_passes;
-      }
-    }
-    if (!latitude_passed) {
-      if (latitude_default_passes_ && chance(0.3)) {
-        empty_group(3);
-      } else {
-        latitude_attempt(one_of(passing_latitudes));
-      }
-    }
-    latitude_default_passes_ = true;
-
-    free_number();  // longitude
-    free_number();
-    letter(true);
-    free_number();  // zone
-    letter(false);  // daylight saving: the last answer of the dialog
-    s_.lines.back().mark = Mark::dialog_done;
+    checked_group(passing_latitudes, failing_latitudes, "NS", latitude_default_passes_);
+    checked_group(passing_longitudes, failing_longitudes, "EW", longitude_default_passes_);
+    // The zone and daylight saving, always typed: the zone's default may come
+    // from a longitude too large to give one.
+    double zone = 0;
+    for (int failures = chance(0.2) ? 1 + pick(2) : 0; failures > 0; --failures)
+      number(one_of(failing_zones));
+    const std::string z = one_of(passing_zones);
+    number(z);
+    zone = std::atof(z.c_str());
+    for (int failures = chance(0.2) ? 1 + pick(2) : 0; failures > 0; --failures)
+      line(zone == 14 && chance(0.5) ? "Y" : wrong_letter());
+    line(zone == 14 ? either("N", "N") : either("Y", "N"));
+    s_.lines.back().mark = Mark::dialog_done;  // the last answer of the dialog
   }
 
   // Lines without an accepted key, then one with it somewhere.
@@ -453,10 +398,10 @@ class Generator {
 
   std::mt19937_64 rng_;
   Script s_;
-  bool date_default_passes_ = true;
-  bool time_default_passes_ = true;
-  bool latitude_default_passes_ = true;   // 40 0 N, then the last passing group
-  bool latitude_rounded_passes_ = false;  // the failed group, once rounded, passes
+  bool date_default_passes_ = true;       // the system date, then the last passing group
+  bool time_default_passes_ = true;       // 12:00:00 U
+  bool latitude_default_passes_ = true;   // 40 0 N
+  bool longitude_default_passes_ = true;  // 75 0 W
 };
 
 std::vector<std::string> split(const std::string& text, char at) {
@@ -581,7 +526,7 @@ struct Tally {
 
 // Checks one run; empty when it behaved, else what went wrong.
 std::string check_run(const ProcessResult& r, const Expected& low, const Expected& high, bool exact,
-                      bool screens_plain, Tally& tally) {
+                      Tally& tally) {
   if (r.timed_out) return "did not end within its time bound";
   if (!r.exited) return "ended by signal " + std::to_string(r.signal);
   if (r.status != 0 && r.status != 1) return "exit status " + std::to_string(r.status);
@@ -613,7 +558,8 @@ std::string check_run(const ProcessResult& r, const Expected& low, const Expecte
                                             : kind == 1 ? screen2_lines
                                                         : screen3_lines;
     std::string fault = screen_fault(page, lines);
-    if (fault.empty() && screens_plain) fault = garbage_in(page);
+    // Every letter the screens show passed its check, so they hold no junk.
+    if (fault.empty()) fault = garbage_in(page);
     if (!fault.empty())
       return "screen " + std::to_string(kind + 1) + " (page " + std::to_string(i) + "): " + fault;
     ++counts[kind];
@@ -705,7 +651,7 @@ TEST(RandomScripts, EveryRunEndsByItselfAndShowsEveryScreenItsInputReaches) {
       }
       ProcessResult r = run_program_piped(input, time_bound_seconds);
       Outcome& o = outcomes[static_cast<std::size_t>(i)];
-      o.fault = check_run(r, low, high, exact, s.screens_plain, tally);
+      o.fault = check_run(r, low, high, exact, tally);
       if (!o.fault.empty()) o.input = input;
     }
   };
