@@ -90,6 +90,11 @@ class Editor final : public LineEditor {
       : display_(display), el_(el), history_(history) {}
   ~Editor() override;
   void set_up();
+  // The program's own keys. The editor binds the terminal's special
+  // characters again whenever it finds them changed, as after a stop (Ctrl-V
+  // back to a quoted insert, the disabled character NUL to one too, Ctrl-D to
+  // its own end of input); these bindings are then made again.
+  void bind_keys();
   std::optional<std::string> read(const std::string& prompt, bool prompt_shown,
                                   std::size_t max_kept, const std::string& field) override;
 
@@ -122,6 +127,7 @@ class Editor final : public LineEditor {
   std::mbstate_t decoding_{};
   std::size_t max_kept_ = 0;  // bytes a reply may hold
   bool bell_rung_ = false;    // for the run of refused characters going on
+  bool keys_bound_ = false;   // since this reply began
 };
 
 Editor::~Editor() {
@@ -151,6 +157,26 @@ void Editor::set_up() {
   el_wset(el_, EL_ADDFN, L"velmorand-end-or-delete",
           L"End the input on an empty line, else delete the character under the cursor",
           &Editor::end_or_delete);
+  bind_keys();
+  HistEvent event;
+  history(history_, &event, H_SETSIZE, std::numeric_limits<int>::max());
+  history(history_, &event, H_SETUNIQUE, 1);
+}
+
+History* Editor::history_of(const std::string& field) {
+  auto [entry, added] = field_histories_.try_emplace(field, history_);
+  if (added && field_histories_.size() > 1) {  // the first field keeps history_
+    if (History* made = history_init()) {
+      HistEvent event;
+      history(made, &event, H_SETSIZE, std::numeric_limits<int>::max());
+      history(made, &event, H_SETUNIQUE, 1);
+      entry->second = made;
+    }
+  }
+  return entry->second;
+}
+
+void Editor::bind_keys() {
   el_set(el_, EL_BIND, "^D", "velmorand-end-or-delete", nullptr);
   el_set(el_, EL_BIND, "^U", "em-kill-line", nullptr);
   el_set(el_, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
@@ -170,22 +196,6 @@ void Editor::set_up() {
   }
   for (const SequenceKey& key : sequence_keys)
     el_set(el_, EL_BIND, key.sequence, key.command, nullptr);
-  HistEvent event;
-  history(history_, &event, H_SETSIZE, std::numeric_limits<int>::max());
-  history(history_, &event, H_SETUNIQUE, 1);
-}
-
-History* Editor::history_of(const std::string& field) {
-  auto [entry, added] = field_histories_.try_emplace(field, history_);
-  if (added && field_histories_.size() > 1) {  // the first field keeps history_
-    if (History* made = history_init()) {
-      HistEvent event;
-      history(made, &event, H_SETSIZE, std::numeric_limits<int>::max());
-      history(made, &event, H_SETUNIQUE, 1);
-      entry->second = made;
-    }
-  }
-  return entry->second;
 }
 
 Editor& Editor::of(EditLine* el) {
@@ -212,6 +222,7 @@ void Editor::act_on_signal_notes() {
     // The editing mode again, as libedit derives it from the settings now.
     el_set(el_, EL_PREP_TERM, 0);
     el_set(el_, EL_PREP_TERM, 1);
+    bind_keys();
   }
   if (editor_resized) {
     // The editor keeps its cursor position across a change of size, also
@@ -252,6 +263,10 @@ int Editor::next_byte() {
 
 int Editor::get_char(EditLine* el, wchar_t* c) {
   Editor& e = of(el);
+  if (!e.keys_bound_) {  // the editor has set its mode for this reply by now
+    e.keys_bound_ = true;
+    e.bind_keys();
+  }
   for (;;) {
     if (!e.queued_.empty()) {
       *c = e.queued_.front();
@@ -282,6 +297,9 @@ int Editor::get_char(EditLine* el, wchar_t* c) {
 }
 
 bool Editor::accepts(wchar_t c) {
+  // NUL (Ctrl-@, Ctrl-Space) stands for a disabled special character of the
+  // terminal, which the editor may bind to a quoted insert: it is dropped.
+  if (c == 0) return false;
   if (c < 0x20 || c == 0x7F) {  // a control key: an editing command
     bell_rung_ = false;
     return true;
@@ -323,6 +341,7 @@ std::optional<std::string> Editor::read(const std::string& prompt, bool prompt_s
   decoding_ = {};
   max_kept_ = max_kept;
   bell_rung_ = false;
+  keys_bound_ = false;
   editor_settings_lost = 0;
   editor_continued = 0;
   int count = 0;

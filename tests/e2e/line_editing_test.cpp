@@ -299,6 +299,12 @@ TEST_F(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   // the editing goes on (Left, then 3 before the 0).
   ASSERT_NE(s.wait_for_after("  ENTER DAY    (##) [", stopped), std::string::npos) << s.screen();
   ASSERT_NE(s.wait_for_after("] ? 0", stopped), std::string::npos) << s.screen();
+  // After the stop the editor has bound the terminal's special characters
+  // again: NUL and Ctrl-V must still not quote the Escape that follows into
+  // the reply.
+  s.type(std::string("\0\x16\x1b", 3));
+  s.drain(0.1);
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type(left + "3\r");
   ASSERT_TRUE(d.answer(3, fields.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();

@@ -12,7 +12,8 @@
 //   VELMORAND_TYPING_SEED=12345 VELMORAND_TYPING_SESSIONS=20000 (one line)
 //     build/tests/velmorand_tests --gtest_filter='RandomTyping*'
 // (VELMORAND_TYPING_SESSIONS counts the sessions of all shards together;
-// VELMORAND_TYPING_PROGRAM=path types at another build of the program).
+// VELMORAND_TYPING_PROGRAM=path types at another build of the program;
+// VELMORAND_TYPING_SESSION=n runs session n alone, of the shard n falls in).
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -208,6 +209,17 @@ class TypingSession {
 
   const std::string& tail() const { return tail_; }
 
+  // The terminal's local flags now, as "lflag=HEX".
+  std::string settings_text() const {
+    termios t{};
+    tcgetattr(master_, &t);
+    std::ostringstream out;
+    out << "lflag=" << std::hex << t.c_lflag << " iflag=" << t.c_iflag
+        << " intr=" << int(t.c_cc[VINTR]) << " susp=" << int(t.c_cc[VSUSP])
+        << " min=" << int(t.c_cc[VMIN]);
+    return out.str();
+  }
+
   void signal_program(int sig) {
     const pid_t job = program();
     if (job > 0) kill(job, sig);
@@ -352,7 +364,27 @@ std::string run_session(std::mt19937_64& rng, Figures& figures) {
       for (int i = 0; i < 40 && s.program() > 0; ++i) s.type("\x15\x04N");
       break;
   }
-  if (!s.wait_for(" settings=", 5)) return "the program did not end within 5 s of the ending";
+  if (!s.wait_for(" settings=", 5)) {
+    static const char* const names[] = {"Ctrl-C", "SIGTERM", "SIGHUP", "Ctrl-U, Ctrl-D, N"};
+    std::string state = "(ended)";
+    if (const pid_t job = s.program(); job > 0) {
+      std::ifstream stat("/proc/" + std::to_string(job) + "/stat"),
+          call("/proc/" + std::to_string(job) + "/syscall");
+      std::string line, syscall;
+      std::getline(stat, line);
+      std::getline(call, syscall);
+      state = line.substr(line.rfind(')') + 2, 1) + ", system call " + syscall;
+      std::ifstream status("/proc/" + std::to_string(job) + "/status");
+      for (std::string l; std::getline(status, l);)
+        if (l.starts_with("SigBlk") || l.starts_with("SigIgn") || l.starts_with("SigPnd") ||
+            l.starts_with("ShdPnd"))
+          state += "; " + l;
+    }
+    state += "; terminal " + s.settings_text();
+    return std::string("the program did not end within 5 s of ") + names[static_cast<int>(ending)] +
+           " (state " + state + "); the terminal showed last:\n" +
+           s.tail().substr(s.tail().size() > 600 ? s.tail().size() - 600 : 0);
+  }
   s.read_for(20);
   const std::size_t at = s.tail().rfind("status=");
   const std::string report = s.tail().substr(at, s.tail().find('\r', at) - at);
@@ -371,8 +403,11 @@ TEST_P(RandomTyping, NoSessionCrashesHangsOrLeavesTheTerminalChanged) {
   const unsigned long long seed = setting("VELMORAND_TYPING_SEED", 20261224);
   const unsigned long long total = setting("VELMORAND_TYPING_SESSIONS", 320);
   const int shard = GetParam();
+  // One session alone, to look at it again.
+  const unsigned long long only = setting("VELMORAND_TYPING_SESSION", ~0ULL);
   Figures figures;
   for (unsigned long long n = static_cast<unsigned long long>(shard); n < total; n += shard_count) {
+    if (only != ~0ULL && n != only) continue;
     std::mt19937_64 rng(seed * 1000003ULL + n);
     const std::string failure = run_session(rng, figures);
     ++figures.sessions;
