@@ -161,7 +161,7 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   group_header(console, "TIME ZONE:");
   number_prompt(console, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
   obs.zone_hours = obs.zone_entry;
-  obs.dst_flag = 0;
+  obs.dst_flag = false;
 
   group_header(console, "DAY LIGHT SAVING TIME:");
   text_prompt(console, "  ENTER YES/NO (Y/N)", obs.dst_answer);
@@ -169,11 +169,11 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   fold(obs.dst_answer, "n", "N");
   if (obs.dst_answer == "Y") {
     obs.zone_hours = obs.zone_hours + 1;
-    obs.dst_flag = 1;
+    obs.dst_flag = true;
   }
   if (obs.zone_hours > 12) obs.zone_hours = -11;  // a fixed value, not zone - 24
 
-  obs.date_jd = julian_day(obs.obs_year, obs.obs_month, obs.obs_day, 0).jd;
+  obs.date_jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
   obs.weekday_index = weekday_index(obs.date_jd);
 }
 
