@@ -44,9 +44,11 @@ void BM_sun_apparent_place(benchmark::State& st) {
     const Nutation nut = compute_nutation(t.centuries_tdt);
     const SolarElements el = compute_solar_elements(t.jde - j2000_jd, t.centuries_tdt);
     const SolarSeries ser = solar_position_series(t.jde);
-    benchmark::DoNotOptimize(compute_sun_place(ser.true_longitude_deg, el.sun_distance_au,
-                                               nut.nutation_longitude_arcsec,
-                                               nut.true_obliquity_deg, 0, 0, 0));
+    benchmark::DoNotOptimize(
+        compute_sun_place({.series_true_longitude_deg = ser.true_longitude_deg,
+                           .sun_distance_au = el.sun_distance_au,
+                           .nutation_longitude_arcsec = nut.nutation_longitude_arcsec,
+                           .true_obliquity_deg = nut.true_obliquity_deg}));
   });
 }
 BENCHMARK(BM_sun_apparent_place);

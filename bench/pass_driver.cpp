@@ -8,10 +8,11 @@
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
 #include "app/pass.hpp"
-#include "app/state.hpp"
 #include "console/screen.hpp"
 #include "console/scripted_console.hpp"
+#include "navigation/almanac.hpp"
 #include "navigation/events.hpp"
+#include "screens/screens.hpp"
 
 namespace velmorand::bench {
 
@@ -21,9 +22,8 @@ constexpr const char* observation_answers =
     "2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n75\n0\nW\n-5\nN\n";
 
 struct States {
-  AlmanacState base;        // after the dialog, before any computation
-  AlmanacState pre_events;  // after everything but the event search
-  AlmanacState computed;    // after the whole pass
+  ProgramState base;     // after the dialog, before any computation
+  PassOutcome computed;  // the whole pass
   ObservationFigures figures;
 };
 
@@ -33,14 +33,9 @@ const States& states() {
     x.base = initial_state({2004, 9, 30});
     ScriptedConsole console(observation_answers);
     run_observation_dialog(console, x.base.observation, x.base.dialog);
-    x.pre_events = x.base;
-    compute_time_block(x.pre_events);
-    compute_observation(x.pre_events);
-    compute_meridian_block(x.pre_events);
-    x.computed = x.base;
-    compute_pass(x.computed);
-    const Observation& o = x.computed.observation;
-    x.figures = {x.computed.time.jde, o.delta_t_seconds, o.date_jd, o.latitude_deg,
+    x.computed = compute_pass(x.base.observation, x.base.carry);
+    const Observation& o = x.computed.result.observation;
+    x.figures = {x.computed.result.time.jde, o.delta_t_seconds, o.date_jd, o.latitude_deg,
                  o.longitude_deg};
     return x;
   }();
@@ -54,35 +49,39 @@ const ObservationFigures& observation() {
 }
 
 void compute_one_pass() {
-  AlmanacState s = states().base;
-  compute_pass(s);
-  benchmark::DoNotOptimize(s);
+  const ProgramState& s = states().base;
+  PassOutcome pass = compute_pass(s.observation, s.carry);
+  benchmark::DoNotOptimize(pass);
   benchmark::ClobberMemory();
 }
 
 double time_one_pass_ns() {
   using clock = std::chrono::steady_clock;
-  AlmanacState s = states().base;
+  const ProgramState s = states().base;
   const clock::time_point t0 = clock::now();
-  compute_pass(s);
-  benchmark::DoNotOptimize(s);
+  PassOutcome pass = compute_pass(s.observation, s.carry);
+  benchmark::DoNotOptimize(pass);
   benchmark::ClobberMemory();
   const clock::time_point t1 = clock::now();
   return std::chrono::duration<double, std::nano>(t1 - t0).count();
 }
 
 void search_events_once() {
-  const AlmanacState& s = states().pre_events;
-  const Observation& o = s.observation;
-  const EventDate date{o.obs_year, o.obs_month, o.obs_day, o.delta_t_seconds};
-  benchmark::DoNotOptimize(run_event_search(date, o.latitude_deg, s.events.time_offset_hours,
-                                            s.event_table, s.events.previous_event_time_hours,
-                                            s.true_azimuth_deg));
+  static const EventTable table = prepare_event_table();
+  const PassResult& r = states().computed.result;
+  const Observation& o = r.observation;
+  const EventPlace place{.date = {{o.obs_year, o.obs_month, o.obs_day}, o.delta_t_seconds},
+                         .latitude_deg = o.latitude_deg,
+                         .time_offset_hours = r.events.time_offset_hours};
+  benchmark::DoNotOptimize(
+      run_event_search(place, table,
+                       {.previous_event_time_hours = states().base.carry.previous_event_time_hours,
+                        .previous_zn_deg = r.events.passage.true_azimuth_deg}));
 }
 
 std::size_t write_three_screens() {
   static Screen screen;
-  const AlmanacState& s = states().computed;
+  const PassResult& s = states().computed.result;
   write_screen1(screen, s);
   std::string one = screen.take();
   write_screen2(screen, s);

@@ -1,6 +1,6 @@
 #pragma once
 // The one place of the benchmarks that knows the program's pass: the dialog,
-// the state, compute_pass, the writers and the event search. The benchmarks of
+// compute_pass and its result, the writers and the event search. The benchmarks of
 // ours.cpp and floor.cpp, the peers and the call counter go through these
 // functions only, so that a change to the pass's interface is met here.
 
@@ -20,12 +20,12 @@ struct ObservationFigures {
 };
 const ObservationFigures& observation();
 
-// One whole pass's computation after the dialog, on a fresh copy of the
-// dialog's state.
+// One whole pass's computation after the dialog, from the dialog's
+// observation and the first pass's carry.
 void compute_one_pass();
 
-// The same, returning the time of the computation alone (the copy of the state
-// left out), in nanoseconds of the steady clock.
+// The same, returning the time of the computation alone, in nanoseconds of
+// the steady clock.
 double time_one_pass_ns();
 
 // The eight rise, set and twilight events of the observation, as the pass runs

@@ -8,18 +8,19 @@ include(GNUInstallDirs)
 
 install(TARGETS velmorand RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The manual page is compressed when it is built, as man(1) expects it on a
-# packaged system; without gzip it is installed as it stands.
-set(VELMORAND_MANPAGE ${PROJECT_SOURCE_DIR}/man/velmorand.1)
+# The manual page is made from man/velmorand.1.in with the project's version
+# (<build>/man/velmorand.1), and compressed when it is built, as man(1)
+# expects it on a packaged system; without gzip it is installed as it stands.
+set(VELMORAND_MANPAGE ${CMAKE_BINARY_DIR}/man/velmorand.1)
+configure_file(${PROJECT_SOURCE_DIR}/man/velmorand.1.in ${VELMORAND_MANPAGE} @ONLY)
 find_program(VELMORAND_GZIP gzip)
 if(VELMORAND_GZIP)
   set(VELMORAND_MANPAGE_BUILT ${CMAKE_BINARY_DIR}/man/velmorand.1.gz)
   add_custom_command(
     OUTPUT ${VELMORAND_MANPAGE_BUILT}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-    COMMAND ${CMAKE_COMMAND} -E copy ${VELMORAND_MANPAGE} ${CMAKE_BINARY_DIR}/man/velmorand.1
-    # -n: no name or time stamp in the header, so the same page gives the same bytes.
-    COMMAND ${VELMORAND_GZIP} -9 -n -f ${CMAKE_BINARY_DIR}/man/velmorand.1
+    # -n: no name or time stamp in the header, so the same page gives the same bytes;
+    # -k: the uncompressed page stays beside it.
+    COMMAND ${VELMORAND_GZIP} -9 -n -k -f ${VELMORAND_MANPAGE}
     DEPENDS ${VELMORAND_MANPAGE}
     COMMENT "Compressing the manual page velmorand.1"
     VERBATIM)

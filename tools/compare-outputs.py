@@ -15,8 +15,9 @@ By default every script belongs to the class of scripts whose output the
 latitude check and the newer Delta T defaults leave alone: every latitude
 group is within 90 degrees of the equator, and wherever Delta T is left to
 its default, that default comes from a year before 2005 (by the table's own
-rounding of the year to a row), from a year outside 1620..2050, or is kept
-from the previous pass of the same year. With --include-outside about half
+rounding of the year to a row) that does not round into the next century
+(1999.5 does), from a year outside 1620..2050, or is kept from the previous
+pass of the same year. With --include-outside about half
 of the scripts break that rule (a latitude beyond a pole, or the default
 Delta T of a year from 2005 on) and are counted apart.
 
@@ -329,12 +330,15 @@ class PassingScript(Script):
 
 
 def old_table_differs(year):
-    """Whether the Delta T table row of `year` is one of those redrawn from 2005 on."""
+    """Whether the Delta T default of `year` may differ between the two builds:
+    a table row redrawn from 2005 on, or a year whose year of the century
+    rounds to 100 (1999.5), which the older lookup read from the table's empty
+    row (0 s) and the newer one from the first row of the next century."""
     if not 1620 <= year <= 2050:
         return False  # 0 in both programs
     century = math.floor(year / 100)
-    row = round(year - 100 * century)  # a half goes to the even row, as the lookup does
-    return 100 * century + row >= 2005
+    row = round(year - 100 * century)  # a half goes to the even row, as the older lookup does
+    return row == 100 or 100 * century + row >= 2005
 
 
 def run(program, text):
@@ -408,7 +412,7 @@ def main():
     else:
         print("  every Delta T default from a year before 2005 (or kept): %d compared, %d differ"
               % (compared["same"], differ["same"]))
-        print("  Delta T typed where a year from 2005 on changes its default: %d compared, "
+        print("  Delta T typed where the newer default differs: %d compared, "
               "%d differ byte for byte, %d apart from the Delta T prompt's bracketed default" %
               (compared["typed"], differ["typed"], differ_masked["typed"]))
     if args.include_outside:

@@ -2,18 +2,22 @@
 // Delta T = TDT - UT1 by year, 1620 to 2050, the default offered by the dialog.
 
 #include <array>
+#include <cstddef>
 
 namespace velmorand {
 
-// Columns 0..5 x rows 0..100: column c holds the century 1600 + 100 c (c = 0..4),
-// row r the year r of the century; column 5 holds the row's own number; row 100
-// stays 0. Seconds of time.
-using DeltaTTable = std::array<std::array<double, 101>, 6>;
+inline constexpr std::size_t delta_t_years = 100;    // rows: the years 0..99 of a century
+inline constexpr std::size_t delta_t_centuries = 5;  // columns: 1600, 1700, .. 2000
+
+// Row r (0..99), column c (0..4): the year 1600 + 100 c + r, seconds of time;
+// 1600-1619 and 2051-2099 hold 0.
+using DeltaTTable = std::array<std::array<double, delta_t_centuries>, delta_t_years>;
 extern const DeltaTTable delta_t_table;
 
-// The tabulated value for the year: column floor(year / 100) - 16, row the year
-// of the century rounded half to even; no interpolation. Only meaningful for
-// 1620 <= year <= 2050, the range the dialog looks up.
+// The tabulated value for the year rounded to a whole year (a half to the
+// even year): row the year of the century, column the century from 1600; no
+// interpolation. 0 outside 1600..2099; only meaningful for 1620 <= year <= 2050,
+// the range the dialog looks up.
 double delta_t_lookup(double year);
 
 }  // namespace velmorand

@@ -247,10 +247,10 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   }
   // The zone in force as it is: zones 13 and 14 are the zones of the date line's
   // east side (and New Zealand's summer time), not the previous day's.
-  obs.dst_flag = obs.dst_answer == "Y" ? 1 : 0;
-  obs.zone_hours = obs.zone_entry + obs.dst_flag;
+  obs.dst_flag = obs.dst_answer == "Y";
+  obs.zone_hours = obs.zone_entry + (obs.dst_flag ? 1 : 0);
 
-  obs.date_jd = julian_day(obs.obs_year, obs.obs_month, obs.obs_day, 0).jd;
+  obs.date_jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
   obs.weekday_index = weekday_index(obs.date_jd);
 }
 

@@ -6,10 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "app/state.hpp"
 #include "console/console.hpp"
+#include "navigation/observation.hpp"
 
 namespace velmorand {
+
+// Working values of the dialog, kept between passes.
+struct DialogMemory {
+  double leap_year_flag = 0;
+  double previous_year = 0;
+  double previous_longitude = 0;
+};
 
 // 1 for a leap year by the Gregorian rule (also before 1582), else 0.
 double gregorian_leap_year_flag(double year);

@@ -29,8 +29,8 @@ void report_write_error(Console& console, const OutputFailed& failed) {
 
 }  // namespace
 
-AlmanacState initial_state(const CalendarDate& today) {
-  AlmanacState state;
+ProgramState initial_state(const CalendarDate& today) {
+  ProgramState state;
   Observation& o = state.observation;
   o.obs_year = today.year;
   o.obs_month = today.month;
@@ -46,17 +46,17 @@ AlmanacState initial_state(const CalendarDate& today) {
   o.lon_minutes_entry = 0;
   o.lon_hemisphere = "W";
   o.dst_answer = "N";
-  o.dst_flag = 0;
+  o.dst_flag = false;
   return state;
 }
 
 int run_program(Console& console, const CalendarDate& today) {
-  AlmanacState state = initial_state(today);
+  ProgramState state = initial_state(today);
   Screen& screen = console.screen();
   try {
     screen.clear();
     screen.end_line();
-    screen.write(" Velmorand v5.4");
+    screen.write(" Velmorand v" VELMORAND_VERSION);
     screen.end_line();
     screen.write(" September 30, 2004");
     screen.end_line();

@@ -1,23 +1,19 @@
 #pragma once
 // The program's top level: start-up defaults, the banner and the passes.
 
-#include "app/state.hpp"
+#include "app/pass.hpp"
 #include "console/console.hpp"
+#include "timescales/julian_day.hpp"
 
 namespace velmorand {
 
-// The calendar date the first pass offers as its default.
-struct CalendarDate {
-  double year;
-  double month;
-  double day;
-};
-
-// The system's local calendar date.
+// The system's local calendar date, the date the first pass offers as its
+// default.
 CalendarDate read_system_date();
 
-// The state at start-up: the first defaults of the dialog.
-AlmanacState initial_state(const CalendarDate& today);
+// The state at start-up: the first defaults of the dialog, an empty dialog
+// memory and a zero carry.
+ProgramState initial_state(const CalendarDate& today);
 
 // Runs the program on the console: banner, then passes until the user quits.
 // Returns the exit status: 0 when the user quits (N, or end of input at the

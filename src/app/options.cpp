@@ -40,7 +40,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   if (arguments.empty()) return {};
   if (arguments.front() == "--help")
     return {CommandLineAction::Kind::print, std::string(usage_line) + "\n\n" + help_text, "", 0};
-  return {CommandLineAction::Kind::print, "velmorand 5.4\n", "", 0};
+  return {CommandLineAction::Kind::print, "velmorand " VELMORAND_VERSION "\n", "", 0};
 }
 
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {

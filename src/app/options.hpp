@@ -24,7 +24,7 @@ extern const char* const usage_line;
 // Any argument other than "--help" and "--version" is refused: the message
 // "velmorand: unknown option 'X'" for the first such X and the usage line go
 // to standard error, status 2. Otherwise the first argument decides: "--help"
-// prints the usage text, "--version" prints "velmorand 5.4", both with
+// prints the usage text, "--version" prints "velmorand " and the build's version (5.4), both with
 // status 0; no argument runs the program.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 

@@ -27,8 +27,6 @@ class LineInput {
   // Reads one whole line, however long, and finds its first byte in `accepted`.
   Scan scan_line(std::string_view accepted);
 
-  bool ended() const { return ended_; }
-
  private:
   // Next byte of the stream; -1 at the end.
   int next();

@@ -19,7 +19,6 @@ ScriptedConsole::ScriptedConsole(std::string input)
 
 void ScriptedConsole::flush() {
   output_ += screen_.take();
-  ++flushes_;
 }
 
 std::string ScriptedConsole::read_reply(std::string_view) {

@@ -23,8 +23,6 @@ class ScriptedConsole final : public Console {
   // Everything written to the screen so far, flushed or not.
   std::string output();
   const std::string& errors() const { return errors_; }
-  // How many times the screen was flushed.
-  int flush_count() const { return flushes_; }
 
  private:
   std::string input_;
@@ -32,7 +30,6 @@ class ScriptedConsole final : public Console {
   LineInput line_input_;
   std::string output_;
   std::string errors_;
-  int flushes_ = 0;
 };
 
 }  // namespace velmorand

@@ -151,14 +151,6 @@ constexpr NutationData nutation_data = {{{
 }}};
 // clang-format on
 
-template <std::size_t Columns>
-constexpr std::array<std::array<double, Columns>, nutation_row_count + 1> fill_table(
-    const std::array<std::array<double, Columns>, nutation_row_count>& rows) {
-  std::array<std::array<double, Columns>, nutation_row_count + 1> table{};  // row 63 stays 0
-  for (int k = 0; k < nutation_row_count; ++k) table[k] = rows[k];
-  return table;
-}
-
 // Laskar's polynomial: coefficients in seconds of arc of U^1 .. U^10, U = T / 100.
 constexpr std::array<double, 10> obliquity_polynomial = {-4680.93, -1.55, 1999.25, -51.38, -249.67,
                                                          -39.05,   7.12,  27.87,   5.79,   2.45};
@@ -168,10 +160,10 @@ constexpr double obliquity_constant_deg = 23.43929022101508;
 
 }  // namespace
 
-extern const std::array<std::array<double, 4>, nutation_row_count + 1> nutation_coefficients =
-    fill_table(nutation_data.coefficient_rows);
-extern const std::array<std::array<double, 5>, nutation_row_count + 1> nutation_multipliers =
-    fill_table(nutation_data.multiplier_rows);
+extern const std::array<std::array<double, 4>, nutation_row_count> nutation_coefficients =
+    nutation_data.coefficient_rows;
+extern const std::array<std::array<double, 5>, nutation_row_count> nutation_multipliers =
+    nutation_data.multiplier_rows;
 
 double moon_node_longitude_deg(double centuries_tdt) {
   const double t = centuries_tdt;

@@ -9,11 +9,11 @@ namespace velmorand {
 
 inline constexpr int nutation_row_count = 63;
 
-// Rows 0..63 x columns A, A1, B, B1 (rows 0..62 filled, row 63 zero). A and B in
-// 0.0001", A1 and B1 in 0.00001" per Julian century.
-extern const std::array<std::array<double, 4>, nutation_row_count + 1> nutation_coefficients;
-// Rows 0..63 x columns D, M, M', F, Om: multipliers of the fundamental arguments.
-extern const std::array<std::array<double, 5>, nutation_row_count + 1> nutation_multipliers;
+// Rows 0..62 x columns A, A1, B, B1. A and B in 0.0001", A1 and B1 in 0.00001"
+// per Julian century.
+extern const std::array<std::array<double, 4>, nutation_row_count> nutation_coefficients;
+// Rows 0..62 x columns D, M, M', F, Om: multipliers of the fundamental arguments.
+extern const std::array<std::array<double, 5>, nutation_row_count> nutation_multipliers;
 
 struct Nutation {
   // D, M, M', F, Om in radians, each reduced into one turn.

@@ -7,9 +7,12 @@
 
 namespace velmorand {
 
-SiderealTime compute_sidereal_time(double days_ut1, double centuries_ut1,
-                                   double nutation_longitude_arcsec, double true_obliquity_deg,
-                                   double longitude_deg) {
+SiderealTime compute_sidereal_time(const SiderealTimeArguments& a) {
+  const double days_ut1 = a.days_ut1;
+  const double centuries_ut1 = a.centuries_ut1;
+  const double nutation_longitude_arcsec = a.nutation_longitude_arcsec;
+  const double true_obliquity_deg = a.true_obliquity_deg;
+  const double longitude_deg = a.longitude_deg;
   SiderealTime out;
   // Mean sidereal time, without a cubic term.
   const double theta =

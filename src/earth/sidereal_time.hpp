@@ -12,9 +12,18 @@ struct SiderealTime {
   double last_deg = 0;                   // LAST, degrees, 0..360
 };
 
+// The instant, the nutation and the place that the sidereal times depend on.
+struct SiderealTimeArguments {
+  double days_ut1 = 0;                   // days of UT1 since J2000.0
+  double centuries_ut1 = 0;              // the same in Julian centuries
+  double nutation_longitude_arcsec = 0;  // delta psi, seconds of arc
+  double true_obliquity_deg = 0;         // degrees
+  double longitude_deg = 0;              // the observer's, degrees, east positive
+};
+
 // Sidereal times of the observation's instant.
 //
-// Given:
+// Given (SiderealTimeArguments):
 //   days_ut1        days of UT1 since J2000.0 (Julian day 2451545.0 of UT1)
 //   centuries_ut1   the same interval in Julian centuries (days_ut1 / 36525)
 //   nutation_longitude_arcsec  delta psi, seconds of arc (compute_nutation, TDT)
@@ -37,8 +46,6 @@ struct SiderealTime {
 // 1800..2200 (UT1 = TT): GMST within 0.0002 s of eraGmst82, GAST within 0.00045 s
 // of eraGst94 (the abridged nutation and the missing complementary terms of
 // 1994). Non-finite inputs give non-finite results.
-SiderealTime compute_sidereal_time(double days_ut1, double centuries_ut1,
-                                   double nutation_longitude_arcsec, double true_obliquity_deg,
-                                   double longitude_deg);
+SiderealTime compute_sidereal_time(const SiderealTimeArguments& arguments);
 
 }  // namespace velmorand

@@ -25,7 +25,7 @@ constexpr double evening_start_day_fraction = 0.75;
 // The Julian day of 0 h of the entered date. julian_day adds the day fraction
 // last, so this plus a fraction is the very double julian_day gives for it.
 double date_julian_day(const EventDate& date) {
-  return julian_day(date.obs_year, date.obs_month, date.obs_day, 0).jd;
+  return julian_day(date.calendar_date, 0).jd;
 }
 
 // sun_at_trial_instant with the Julian day of the date already known.
@@ -40,7 +40,6 @@ TrialSun sun_at(const EventDate& date, double date_jd, double ut1_day_fraction) 
 
   const SolarSeries series = solar_position_series(s.jde);
   s.event_apparent_longitude_deg = series.apparent_longitude_deg;
-  s.series_true_longitude_deg = series.true_longitude_deg;
   s.series_obliquity_deg = series.obliquity_deg;
 
   const double lam = s.event_apparent_longitude_deg / deg_per_rad;
@@ -68,7 +67,7 @@ EventTable prepare_event_table() {
   // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
   // degrees below the horizon.
   EventTable t;
-  t.event_zenith_deg = {0, 90.8333333333, 96, 102, 108};
+  t.event_zenith_deg = {90.8333333333, 96, 102, 108};
   return t;
 }
 
@@ -103,13 +102,24 @@ struct Settled {
   int iterations = 0;
 };
 
-// Fixed-point iteration on the time of day for the zenith distance whose
-// cosine is cos_z0: the Sun's declination and equation of time at the trial
-// instant give the hour angle at which its centre reaches the zenith
-// distance, and so the next trial time. sign is +1 in the morning, -1 in the
-// evening.
-Settled iterate_event(const EventDate& date, double date_jd, double sin_lat, double cos_lat,
-                      double cos_z0, double sign, SearchCarry& c) {
+// The latitude and the event's zenith distance z0, as the iteration uses them.
+struct EventGeometry {
+  double sin_lat = 0;
+  double cos_lat = 0;
+  double cos_z0 = 0;
+};
+
+// Fixed-point iteration on the time of day for the zenith distance of the
+// geometry: the Sun's declination and equation of time at the trial instant
+// give the hour angle at which its centre reaches the zenith distance, and so
+// the next trial time; the hour angle is east of the meridian in the morning,
+// west in the evening.
+Settled iterate_event(const EventDate& date, double date_jd, const EventGeometry& g,
+                      EventDirection direction, SearchCarry& c) {
+  const double sign = direction == EventDirection::morning ? 1 : -1;
+  const double sin_lat = g.sin_lat;
+  const double cos_lat = g.cos_lat;
+  const double cos_z0 = g.cos_z0;
   Settled out;
   for (;;) {
     ++out.iterations;
@@ -159,29 +169,30 @@ double day_offset(EventDay day) {
   return day == EventDay::following ? 1 : day == EventDay::previous ? -1 : 0;
 }
 
-EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
-                                   const EventTable& table, double previous_event_time_hours,
-                                   double previous_zn_deg) {
+EventSearchResult run_event_search(const EventPlace& place, const EventTable& table,
+                                   const EventSearchStart& start) {
   EventSearchResult out;
+  const EventDate& date = place.date;
+  const double latitude_deg = place.latitude_deg;
   const double lat_rad = latitude_deg / deg_per_rad;
-  const double sin_lat = std::sin(lat_rad);
-  const double cos_lat = std::cos(lat_rad);
+  EventGeometry geometry;
+  geometry.sin_lat = std::sin(lat_rad);
+  geometry.cos_lat = std::cos(lat_rad);
   const double date_jd = date_julian_day(date);
   SearchCarry carry;
   carry.day_fraction = morning_start_day_fraction;
-  carry.previous_event_time_hours = previous_event_time_hours;
-  carry.true_azimuth_deg = previous_zn_deg;
+  carry.previous_event_time_hours = start.previous_event_time_hours;
+  carry.true_azimuth_deg = start.previous_zn_deg;
 
   for (std::size_t n = 0; n < out.events.size(); ++n) {
     EventResult& e = out.events[n];
-    e.event_direction = n < 4 ? EventDirection::morning : EventDirection::evening;
-    e.event_index = static_cast<int>(n % 4) + 1;
-    if (n == 4) carry.day_fraction = evening_start_day_fraction;
-    const double sign = e.event_direction == EventDirection::morning ? 1 : -1;
+    e.event_direction = n < event_kind_count ? EventDirection::morning : EventDirection::evening;
+    e.kind = static_cast<EventKind>(n % event_kind_count);
+    if (n == event_kind_count) carry.day_fraction = evening_start_day_fraction;
 
-    const double z0_rad = table.event_zenith_deg[n % 4 + 1] / deg_per_rad;
-    const Settled settled =
-        iterate_event(date, date_jd, sin_lat, cos_lat, std::cos(z0_rad), sign, carry);
+    const double z0_rad = table.event_zenith_deg[index_of(e.kind)] / deg_per_rad;
+    geometry.cos_z0 = std::cos(z0_rad);
+    const Settled settled = iterate_event(date, date_jd, geometry, e.event_direction, carry);
     e.status = settled.status;
     e.iterations = settled.iterations;
     e.event_ut_hours = settled.time_hours;
@@ -189,15 +200,16 @@ EventSearchResult run_event_search(const EventDate& date, double latitude_deg, d
     // Azimuth at the event: the morning arc as an eastern hour angle above
     // 360, the evening arc as a western one below 0.
     const double lha_deg = settled.arc_deg >= 0 ? 360 + settled.arc_deg : settled.arc_deg;
-    const SightReduction sight =
-        sight_reduction(lha_deg, carry.sun.event_sun_dec_deg, latitude_deg, carry.true_azimuth_deg);
+    const SightReduction sight = sight_reduction(
+        {.lha_deg = lha_deg, .dec_deg = carry.sun.event_sun_dec_deg, .lat_deg = latitude_deg},
+        carry.true_azimuth_deg);
     carry.true_azimuth_deg = sight.zn_deg;
     e.computed_altitude_deg = sight.hc_deg;
     e.true_azimuth_deg = sight.zn_deg;
 
     if (n == 0) out.sunrise_ut_hours = settled.time_hours;
-    if (n == 4) out.sunset_ut_hours = settled.time_hours;
-    set_zone_time(e, settled.time_hours, time_offset);
+    if (n == event_kind_count) out.sunset_ut_hours = settled.time_hours;
+    set_zone_time(e, settled.time_hours, place.time_offset_hours);
   }
 
   out.previous_event_time_hours = carry.previous_event_time_hours;
@@ -206,26 +218,26 @@ EventSearchResult run_event_search(const EventDate& date, double latitude_deg, d
   return out;
 }
 
-MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_deg,
-                                         double time_offset, double previous_zn_deg) {
+MeridianPassage compute_meridian_passage(const EventPlace& place, double previous_zn_deg) {
   MeridianPassage p;
-  p.passage_hours = {0, 0, 12};
+  p.passage_hours = {0, 12};
 
   TrialSun sun;
-  const double date_jd = date_julian_day(date);
-  for (std::size_t k = 1; k <= 2; ++k) {
-    sun = sun_at(date, date_jd, p.passage_hours[k] / 24);
+  const double date_jd = date_julian_day(place.date);
+  for (std::size_t k = 0; k < p.passage_hours.size(); ++k) {
+    sun = sun_at(place.date, date_jd, p.passage_hours[k] / 24);
     p.equation_of_time_hours[k] = sun.event_equation_of_time_min / 60;
   }
   // Transit at Greenwich: 12 h UT1 less the equation of time at noon; then in
   // zone time. Neither is brought into 0..24.
-  p.equation_of_time_noon_hours = p.equation_of_time_hours[2];
+  p.equation_of_time_noon_hours = p.equation_of_time_hours[1];
   p.ephemeris_transit_hours = 12 - p.equation_of_time_noon_hours;
-  p.meridian_transit_hours = p.ephemeris_transit_hours + time_offset;
+  p.meridian_transit_hours = p.ephemeris_transit_hours + place.time_offset_hours;
 
   // Altitude and side of the Sun on the meridian, with the declination of 12 h.
-  const SightReduction sight =
-      sight_reduction(0, sun.event_sun_dec_deg, latitude_deg, previous_zn_deg);
+  const SightReduction sight = sight_reduction(
+      {.lha_deg = 0, .dec_deg = sun.event_sun_dec_deg, .lat_deg = place.latitude_deg},
+      previous_zn_deg);
   p.computed_altitude_deg = sight.hc_deg;
   p.true_azimuth_deg = sight.zn_deg;
   p.transit_side =

@@ -4,14 +4,26 @@
 // Sun's meridian passage.
 
 #include <array>
+#include <cstddef>
 
 #include "sun/sun_place.hpp"
+#include "timescales/julian_day.hpp"
 
 namespace velmorand {
 
-// Index 1..4: sunrise/sunset, civil, nautical, astronomical twilight (0 unused).
+// The four events of each half of the day, in the order of the search.
+enum class EventKind { sun, civil_twilight, nautical_twilight, astronomical_twilight };
+inline constexpr std::size_t event_kind_count = 4;
+
+// The position of a kind in the tables indexed by EventKind, 0..3.
+constexpr std::size_t index_of(EventKind kind) {
+  return static_cast<std::size_t>(kind);
+}
+
+// Indexed by EventKind: sunrise/sunset, civil, nautical, astronomical twilight.
 struct EventTable {
-  std::array<double, 5> event_zenith_deg{};  // zenith distance of the Sun's centre, degrees
+  std::array<double, event_kind_count>
+      event_zenith_deg{};  // zenith distance of the Sun's centre, degrees
 };
 
 // The zenith distances of the four events: 90.8333333333 degrees for sunrise
@@ -28,20 +40,25 @@ struct TrialSun {
   double jde = 0;                           // Julian ephemeris day, TDT
   double gast_deg = 0;                      // apparent sidereal time at Greenwich, 0 <= value < 360
   double event_apparent_longitude_deg = 0;  // the series' apparent longitude, not reduced
-  double series_true_longitude_deg = 0;
-  double series_obliquity_deg = 0;
-  double event_sun_ra_hours = 0;          // 0 <= value < 24
-  double event_sun_dec_deg = 0;           // north positive
-  double event_sun_gha_deg = 0;           // westward, 0 <= value < 360
-  double event_equation_of_time_min = 0;  // apparent minus mean, minutes, folded into -20..+20
+  double series_obliquity_deg = 0;          // the series' obliquity, degrees
+  double event_sun_ra_hours = 0;            // 0 <= value < 24
+  double event_sun_dec_deg = 0;             // north positive
+  double event_sun_gha_deg = 0;             // westward, 0 <= value < 360
+  double event_equation_of_time_min = 0;    // apparent minus mean, minutes, folded into -20..+20
 };
 
 // The entered calendar date and Delta T (seconds) that every trial instant uses.
 struct EventDate {
-  double obs_year = 0;
-  double obs_month = 0;
-  double obs_day = 0;
+  CalendarDate calendar_date;
   double delta_t_seconds = 0;  // TDT - UT1
+};
+
+// The date and the observer that the meridian passage and the event search
+// are worked for.
+struct EventPlace {
+  EventDate date;
+  double latitude_deg = 0;       // degrees, north positive
+  double time_offset_hours = 0;  // zone time minus Greenwich time, hours (time_offset_hours)
 };
 
 // The Sun at ut1_day_fraction of the entered date's UT1 day (any value: a
@@ -72,7 +89,7 @@ double day_offset(EventDay day);
 // One finished event.
 struct EventResult {
   EventDirection event_direction = EventDirection::morning;
-  int event_index = 0;  // 1..4, into the event table
+  EventKind kind = EventKind::sun;
   EventStatus status = EventStatus::found;
   double event_time_hours = 0;  // zone time, 0..24, on event_day
   EventDay event_day = EventDay::same;
@@ -94,15 +111,22 @@ struct EventSearchResult {
   double previous_event_time_hours = 0;
 };
 
-// The eight events of the entered date at latitude_deg (degrees, north
-// positive), in order: sunrise and the three twilight begins searched from
-// 6 h UT1, then sunset and the three ends from 18 h, each search starting where
-// the one before stopped.
-// Given: time_offset (hours, time_offset_hours), the event table,
-// previous_event_time_hours (the trial time of the last iteration before this
-// search: it carries from pass to pass) and previous_zn_deg (the azimuth of
-// the last sight reduction, which a sight reduction keeps when no quadrant rule
-// applies).
+// Where an event search starts from: what the sight reductions and the
+// searches before it left.
+struct EventSearchStart {
+  // The trial time of the last iteration before this search, hours: it
+  // carries from pass to pass.
+  double previous_event_time_hours = 0;
+  // The azimuth of the last sight reduction, degrees, which a sight reduction
+  // keeps when no quadrant rule applies.
+  double previous_zn_deg = 0;
+};
+
+// The eight events of the entered date at the place's latitude, in order:
+// sunrise and the three twilight begins searched from 6 h UT1, then sunset and
+// the three ends from 18 h, each search starting where the one before stopped.
+// Given: the place (date, latitude and time offset), the event table and the
+// start (EventSearchStart).
 // Method: fixed-point iteration on the UT1 time of day. At each trial instant
 // the Sun's declination gives the hour angle t at which its centre reaches the
 // zenith distance z0 (cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|),
@@ -113,14 +137,13 @@ struct EventSearchResult {
 // turns it into zone time, moved into 0..24 by one day at most (exactly 24
 // stays). The azimuth is the sight reduction at hour angle 360 + t (morning,
 // east) or -t (evening, west).
-EventSearchResult run_event_search(const EventDate& date, double latitude_deg, double time_offset,
-                                   const EventTable& table, double previous_event_time_hours,
-                                   double previous_zn_deg);
+EventSearchResult run_event_search(const EventPlace& place, const EventTable& table,
+                                   const EventSearchStart& start);
 
 // The Sun's meridian passage on the entered date.
 struct MeridianPassage {
-  std::array<double, 3> passage_hours{};           // index 1..2: 0 and 12, UT1 hours
-  std::array<double, 3> equation_of_time_hours{};  // index 1..2, at 0 h and 12 h UT1, hours
+  std::array<double, 2> passage_hours{};           // 0 and 12, UT1 hours
+  std::array<double, 2> equation_of_time_hours{};  // at 0 h and 12 h UT1, hours
   double equation_of_time_noon_hours = 0;
   double ephemeris_transit_hours = 0;           // E-T, UT1 hours, not reduced
   double meridian_transit_hours = 0;            // TRAN, zone time, not reduced
@@ -129,24 +152,21 @@ struct MeridianPassage {
   Hemisphere transit_side = Hemisphere::north;  // the Sun passes south or north of the zenith
 };
 
-// The passage for the entered date at latitude_deg (degrees, north positive),
-// with time_offset (hours, time_offset_hours) and previous_zn_deg (the azimuth
-// the sight reduction keeps if no quadrant rule applies).
+// The passage for the place's date and latitude, with its time offset, and
+// previous_zn_deg (the azimuth the sight reduction keeps if no quadrant rule
+// applies).
 // Method: the Sun at 0 h and 12 h UT1 (sun_at_trial_instant) gives the
 // equation of time at both; the transit at Greenwich is 12 h less the equation
 // of time at 12 h, not reduced; the sight reduction at hour angle 0 with the
 // declination of 12 h gives the altitude and the side (south when
 // 90 < Zn < 270).
-MeridianPassage compute_meridian_passage(const EventDate& date, double latitude_deg,
-                                         double time_offset, double previous_zn_deg);
+MeridianPassage compute_meridian_passage(const EventPlace& place, double previous_zn_deg);
 
 // The screen-3 results of a pass.
-struct EventsState {
-  double time_offset_hours = 0;
+struct EventsResult {
+  double time_offset_hours = 0;  // zone time minus Greenwich time, hours
   MeridianPassage passage;
   EventSearchResult search;
-  // Trial time of the last iteration; never reset (carries from pass to pass).
-  double previous_event_time_hours = 0;
 };
 
 }  // namespace velmorand

@@ -25,7 +25,7 @@ struct Observation {
   double longitude_deg = 0;  // east positive
   double zone_entry = 0;     // hours east of Greenwich
   std::string dst_answer;
-  double dst_flag = 0;
+  bool dst_flag = false;  // daylight saving in force (answer Y)
   double zone_hours = 0;  // zone in force, daylight saving included
   double date_jd = 0;     // Julian day of 0 h of the date
   double weekday_index = 0;

@@ -22,8 +22,10 @@ double limit_inverse_trig_argument(double x) {
   return x;
 }
 
-SightReduction sight_reduction(double lha_deg, double dec_deg, double lat_deg,
-                               double previous_zn_deg) {
+SightReduction sight_reduction(const Sight& sight, double previous_zn_deg) {
+  const double lha_deg = sight.lha_deg;
+  const double dec_deg = sight.dec_deg;
+  const double lat_deg = sight.lat_deg;
   // Same name when declination and latitude lie on the same side of the
   // equator (a zero value counts as north).
   const bool dec_north = !(dec_deg < 0);

@@ -13,8 +13,15 @@ struct SightReduction {
   double zn_deg = 0;  // true azimuth, degrees clockwise from north, 0 < Zn < 360
 };
 
+// A body's hour angle and declination at the observer's latitude.
+struct Sight {
+  double lha_deg = 0;  // local hour angle, degrees, westward
+  double dec_deg = 0;  // declination, degrees, north positive
+  double lat_deg = 0;  // latitude, degrees, north positive
+};
+
 // The altitude and azimuth of a body at the observer.
-// Given: lha_deg, the local hour angle (degrees, westward from the observer's
+// Given (Sight): lha_deg, the local hour angle (degrees, westward from the observer's
 // meridian; any value: only its cosine and whether it is above or below 180
 // count, so 360 + t is east and -t west); dec_deg, the declination, and
 // lat_deg, the latitude (degrees, north positive); previous_zn_deg, the
@@ -29,7 +36,6 @@ struct SightReduction {
 // +-0.999999999999, so nothing divides by zero. A body on the meridian north
 // of the zenith has Zn 360, never 0. An hour angle of exactly 180 (or NaN)
 // matches no quadrant rule and returns previous_zn_deg unchanged.
-SightReduction sight_reduction(double lha_deg, double dec_deg, double lat_deg,
-                               double previous_zn_deg);
+SightReduction sight_reduction(const Sight& sight, double previous_zn_deg);
 
 }  // namespace velmorand

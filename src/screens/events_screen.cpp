@@ -14,26 +14,23 @@ namespace {
 constexpr int value_column = 9;         // sign or day mark of the times
 constexpr int explanation_column = 25;  // the explanations
 
-// Index 1..4 as in the event table (0 unused).
+// Indexed by EventKind, as the event table.
 // clang-format off
-constexpr std::array<std::string_view, 5> event_names    = {"", "SUN",     "CIVIL TWILIGHT", "NAUTICAL TWILIGHT", "ASTRONOMICAL TWILIGHT"};
-constexpr std::array<std::string_view, 5> morning_labels = {"", " RISE =", " CIVI =",        " NAUT =",           " ASTR ="};
-constexpr std::array<std::string_view, 5> evening_labels = {"", " SET  =", " CIVI =",        " NAUT =",           " ASTR ="};
+constexpr std::array<std::string_view, event_kind_count> event_names    = {"SUN",     "CIVIL TWILIGHT", "NAUTICAL TWILIGHT", "ASTRONOMICAL TWILIGHT"};
+constexpr std::array<std::string_view, event_kind_count> morning_labels = {" RISE =", " CIVI =",        " NAUT =",           " ASTR ="};
+constexpr std::array<std::string_view, event_kind_count> evening_labels = {" SET  =", " CIVI =",        " NAUT =",           " ASTR ="};
 // clang-format on
 
-// The labels of the two equation-of-time lines (0 h and 12 h UT1), index 1..2.
-constexpr std::array<std::string_view, 3> passage_labels = {"", "     00 HR, GMT, MIDNIGHT",
+// The labels of the two equation-of-time lines, at 0 h and 12 h UT1 as the
+// passage's equation_of_time_hours.
+constexpr std::array<std::string_view, 2> passage_labels = {"     00 HR, GMT, MIDNIGHT",
                                                             "     12 HR, GMT, NOON"};
 
 // RISE or SET for the Sun itself, BEGIN or END for a twilight.
 std::string_view event_word(const EventResult& e) {
   const bool morning = e.event_direction == EventDirection::morning;
-  if (e.event_index == 1) return morning ? "RISE" : "SET";
+  if (e.kind == EventKind::sun) return morning ? "RISE" : "SET";
   return morning ? "BEGIN" : "END";
-}
-
-std::size_t table_index(int event_index) {
-  return event_index >= 1 && event_index <= 4 ? static_cast<std::size_t>(event_index) : 0;
 }
 
 }  // namespace
@@ -42,8 +39,8 @@ std::string_view place_text(double longitude_deg, double zone_hours) {
   return longitude_deg == 0 && zone_hours == 0 ? ", GMT" : ", LOCAL TIME";
 }
 
-std::string_view event_name(int event_index) {
-  return event_names[table_index(event_index)];
+std::string_view event_name(EventKind kind) {
+  return event_names[index_of(kind)];
 }
 
 void write_events_header(Screen& screen, const Observation& obs) {
@@ -56,10 +53,10 @@ void write_events_header(Screen& screen, const Observation& obs) {
 }
 
 void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_view place) {
-  for (int i = 1; i <= 2; ++i) {
+  for (std::size_t i = 0; i < passage_labels.size(); ++i) {
     screen.write(" EQT  = ");
-    write_signed_hms(screen, p.equation_of_time_hours[static_cast<std::size_t>(i)], 2, 1);
-    screen.write(passage_labels[static_cast<std::size_t>(i)]);
+    write_signed_hms(screen, p.equation_of_time_hours[i], 2, 1);
+    screen.write(passage_labels[i]);
     screen.end_line();
   }
 
@@ -87,7 +84,7 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
 }
 
 void write_event_line(Screen& screen, const EventResult& e, std::string_view place) {
-  const std::size_t k = table_index(e.event_index);
+  const std::size_t k = index_of(e.kind);
   if (e.status == EventStatus::found) {
     screen.write(e.event_direction == EventDirection::morning ? morning_labels[k]
                                                               : evening_labels[k]);
@@ -119,7 +116,7 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
   }
 }
 
-void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs) {
+void write_events_closing(Screen& screen, const EventsResult& events, const Observation& obs) {
   screen.write(" DUR  =");
   screen.move_to_column(value_column);
   write_signed_hms(screen, events.search.daylight_duration_hours, 2, 0);

@@ -13,9 +13,9 @@ namespace velmorand {
 // ", GMT" at longitude 0 in zone 0, ", LOCAL TIME" otherwise.
 std::string_view place_text(double longitude_deg, double zone_hours);
 
-// The name of event k (1..4): "SUN", "CIVIL TWILIGHT", "NAUTICAL TWILIGHT",
+// The name of an event kind: "SUN", "CIVIL TWILIGHT", "NAUTICAL TWILIGHT",
 // "ASTRONOMICAL TWILIGHT".
-std::string_view event_name(int event_index);
+std::string_view event_name(EventKind kind);
 
 // Date, latitude, longitude, zone, and the meridian-passage heading.
 void write_events_header(Screen& screen, const Observation& obs);
@@ -25,6 +25,6 @@ void write_passage_lines(Screen& screen, const MeridianPassage& passage, std::st
 // day, or the always-above/below text, name and word.
 void write_event_line(Screen& screen, const EventResult& event, std::string_view place);
 // DUR, T-O and the note on the precision of the times.
-void write_events_closing(Screen& screen, const EventsState& events, const Observation& obs);
+void write_events_closing(Screen& screen, const EventsResult& events, const Observation& obs);
 
 }  // namespace velmorand

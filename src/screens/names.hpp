@@ -7,22 +7,34 @@
 
 namespace velmorand {
 
-// Index 1..12; index 0 stays empty.
-inline constexpr std::array<std::string_view, 13> month_names = {
-    "",     "JANUARY", "FEBRUARY",  "MARCH",   "APRIL",    "MAY",     "JUNE",
-    "JULY", "AUGUST",  "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+// January .. December.
+inline constexpr std::array<std::string_view, 12> month_names = {
+    "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+    "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
 
-// Index 0 (Sunday) .. 6 (Saturday); 7..10 stay empty.
-inline constexpr std::array<std::string_view, 11> weekday_names = {
-    "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "", "", "", ""};
+// Sunday (weekday 0) .. Saturday (6).
+inline constexpr std::array<std::string_view, 7> weekday_names = {
+    "SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"};
 
-// The entry of a name table at an index rounded to the nearest whole number
-// (a half to the even one); empty outside the table or for NaN.
+// The name numbered `number` rounded to the nearest whole number (a half to
+// the even one), where the table's first name has the number `first`; empty
+// for a number outside the table or NaN.
 template <std::size_t N>
-std::string_view name_at(const std::array<std::string_view, N>& names, double index) {
-  const double i = std::nearbyint(index);
+std::string_view name_numbered(const std::array<std::string_view, N>& names, double first,
+                               double number) {
+  const double i = std::nearbyint(number) - first;
   if (!(i >= 0 && i < static_cast<double>(N))) return "";
   return names[static_cast<std::size_t>(i)];
+}
+
+// The name of month 1..12 (a fractional month rounded), empty otherwise.
+inline std::string_view month_name(double month) {
+  return name_numbered(month_names, 1, month);
+}
+
+// The name of weekday 0 (Sunday) .. 6 (Saturday), empty otherwise.
+inline std::string_view weekday_name(double weekday_index) {
+  return name_numbered(weekday_names, 0, weekday_index);
 }
 
 }  // namespace velmorand

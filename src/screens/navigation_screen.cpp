@@ -38,7 +38,7 @@ void write_zone_line(Screen& screen, const Observation& obs) {
   write_number_with_mask(screen, "###.#", obs.zone_hours);
   screen.move_to_column(explanation_column);
   screen.write("TIME ZONE");
-  if (obs.dst_flag == 1) screen.write(", DAY LIGHT SAVINGS");
+  if (obs.dst_flag) screen.write(", DAY LIGHT SAVINGS");
   screen.end_line();
 }
 

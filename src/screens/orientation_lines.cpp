@@ -23,14 +23,14 @@ void write_orientation_block(Screen& screen, const Nutation& nutation, const Sid
   screen.end_line();
 
   screen.write(" LO   =");
-  write_dms(screen, sun.frame_longitude_deg, 3, 1);
+  write_dms(screen, sun.sun_apparent_longitude_deg, 3, 1);
   screen.write(",   APPARENT LONGITUDE, +- 3\" ARC");
   screen.end_line();
 
   screen.write(" OBL  = ");
-  write_dms(screen, sun.frame_obliquity_deg, 2, 1);
+  write_dms(screen, nutation.true_obliquity_deg, 2, 1);
   screen.write(",  ");
-  write_dm(screen, sun.frame_obliquity_deg, 2, 2);
+  write_dm(screen, nutation.true_obliquity_deg, 2, 2);
   screen.write(",  TRUE OBLIQITY");
   screen.end_line();
 

@@ -10,8 +10,9 @@
 
 namespace velmorand {
 
-// DP, DE, EQE, LO, OBL, GMST, GAST (twice) and LAST; the last line ends with
-// the observer's longitude and its letter as typed.
+// DP, DE, EQE, LO (the Sun's apparent longitude), OBL (the true obliquity of
+// the nutation), GMST, GAST (twice) and LAST; the last line ends with the
+// observer's longitude and its letter as typed.
 void write_orientation_block(Screen& screen, const Nutation& nutation, const SiderealTime& sidereal,
                              const SunPlace& sun, const Observation& obs);
 

@@ -8,26 +8,25 @@
 
 namespace velmorand {
 
-void write_screen1(Screen& screen, const Observation& obs, const TimeArguments& time,
-                   const Nutation& nutation, const SiderealTime& sidereal, const SunPlace& sun,
-                   const SolarElements& elements) {
+void write_screen1(Screen& screen, const PassResult& pass) {
+  const Observation& obs = pass.observation;
   screen.clear();
   write_date_line(screen, " DATE:", obs);
   write_clock_lines(screen, obs);
-  write_julian_day_lines(screen, time);
-  write_orientation_block(screen, nutation, sidereal, sun, obs);
-  write_sun_block(screen, sun, elements.sun_distance_au);
+  write_julian_day_lines(screen, pass.time);
+  write_orientation_block(screen, pass.nutation, pass.sidereal, pass.sun, obs);
+  write_sun_block(screen, pass.sun, pass.elements.sun_distance_au);
 }
 
-void write_screen2(Screen& screen, const Observation& obs, ClockTime zone_time, const SunPlace& sun,
-                   const SightReduction& observation_sight, const SiderealTime& sidereal,
-                   const AltitudeCorrections& corrections) {
+void write_screen2(Screen& screen, const PassResult& pass) {
   screen.clear();
-  write_navigation_screen(screen, obs, zone_time, sun, observation_sight, sidereal.gast_deg,
-                          corrections);
+  write_navigation_screen(screen, pass.observation, pass.zone_time, pass.sun,
+                          pass.observation_sight, pass.sidereal.gast_deg, pass.corrections);
 }
 
-void write_screen3(Screen& screen, const Observation& obs, const EventsState& events) {
+void write_screen3(Screen& screen, const PassResult& pass) {
+  const Observation& obs = pass.observation;
+  const EventsResult& events = pass.events;
   screen.clear();
   const std::string_view place = place_text(obs.longitude_deg, obs.zone_hours);
   write_events_header(screen, obs);

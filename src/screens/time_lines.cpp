@@ -22,9 +22,9 @@ void write_date_line(Screen& screen, std::string_view label, const Observation& 
   screen.write(" Y M D  ");
   screen.write(time_scale_of(obs.time_scale) == TimeScale::ut1 ? "GMT" : "TDT");
   screen.write(",  ");
-  screen.write(name_at(weekday_names, obs.weekday_index));
+  screen.write(weekday_name(obs.weekday_index));
   screen.write(",  ");
-  screen.write(name_at(month_names, obs.obs_month));
+  screen.write(month_name(obs.obs_month));
   screen.end_line();
 }
 

@@ -16,23 +16,17 @@ double fold_equation_of_time(double raw_min) {
 
 // The steps in order. Angles in degrees, divided by deg_per_rad
 // just before a sine or cosine; inverse results in radians times deg_per_rad.
-SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance_au,
-                           double nutation_longitude_arcsec, double true_obliquity_deg,
-                           double gast_deg, double ut1_day_fraction, double longitude_deg) {
+SunPlace compute_sun_place(const SunPlaceArguments& a) {
+  const double sun_distance_au = a.sun_distance_au;
   SunPlace p;
 
-  // 1. The obliquity of the reported frame.
-  p.frame_obliquity_deg = true_obliquity_deg;
+  // 1-3. Apparent longitude: nutation added, aberration (inverse to R) taken
+  // off; the place is referred to the true equinox and equator of date.
+  p.sun_apparent_longitude_deg = a.series_true_longitude_deg + a.nutation_longitude_arcsec / 3600 -
+                                 0.005691611 / sun_distance_au;
 
-  // 2. Apparent longitude: nutation added, aberration (inverse to R) taken off.
-  p.sun_apparent_longitude_deg =
-      series_true_longitude_deg + nutation_longitude_arcsec / 3600 - 0.005691611 / sun_distance_au;
-
-  // 3. The frame: the apparent place, true equinox and equator of date.
-  p.frame_longitude_deg = p.sun_apparent_longitude_deg;
-
-  const double eps = p.frame_obliquity_deg / deg_per_rad;
-  const double lambda = p.frame_longitude_deg / deg_per_rad;
+  const double eps = a.true_obliquity_deg / deg_per_rad;
+  const double lambda = p.sun_apparent_longitude_deg / deg_per_rad;
 
   // 4. Right ascension, ecliptic latitude zero.
   const double ra_rad = full_circle_arctangent(std::cos(eps) * std::sin(lambda), std::cos(lambda));
@@ -45,16 +39,16 @@ SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance
   p.sun_dec_hemisphere = p.sun_dec_deg < 0 ? Hemisphere::south : Hemisphere::north;
 
   // 7. Greenwich hour angle.
-  p.sun_gha_deg = normalize_degrees(gast_deg - 15 * p.sun_ra_hours);
+  p.sun_gha_deg = normalize_degrees(a.gast_deg - 15 * p.sun_ra_hours);
 
   // 8. Local hour angle: one subtraction, then one addition, at most.
-  p.sun_lha_deg = p.sun_gha_deg + longitude_deg;
+  p.sun_lha_deg = p.sun_gha_deg + a.longitude_deg;
   if (p.sun_lha_deg > 360) p.sun_lha_deg = p.sun_lha_deg - 360;
   if (p.sun_lha_deg < 0) p.sun_lha_deg = p.sun_lha_deg + 360;
 
   // 9. Equation of time, minutes, with the day jump folded.
   p.equation_of_time_min =
-      fold_equation_of_time(4 * p.sun_gha_deg + (720 - 1440 * ut1_day_fraction));
+      fold_equation_of_time(4 * p.sun_gha_deg + (720 - 1440 * a.ut1_day_fraction));
 
   // 10. Semi-diameter.
   p.sun_semidiameter_deg = 959.63 / sun_distance_au / 3600;

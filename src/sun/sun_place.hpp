@@ -11,11 +11,9 @@ enum class Hemisphere { north, south };
 // The apparent geocentric place of the Sun, referred to the true equinox and
 // equator of date.
 struct SunPlace {
-  double sun_apparent_longitude_deg = 0;  // degrees, not reduced into 0..360
-  double frame_longitude_deg = 0;         // the longitude of the reported frame (the apparent one)
-  double frame_obliquity_deg = 0;         // the obliquity of the reported frame (the true one)
-  double sun_ra_hours = 0;                // right ascension, hours, 0..24
-  double sun_dec_deg = 0;                 // declination, degrees, north positive
+  double sun_apparent_longitude_deg = 0;              // degrees, not reduced into 0..360
+  double sun_ra_hours = 0;                            // right ascension, hours, 0..24
+  double sun_dec_deg = 0;                             // declination, degrees, north positive
   Hemisphere sun_dec_hemisphere = Hemisphere::north;  // south when sun_dec_deg < 0
   double sun_gha_deg = 0;           // Greenwich hour angle, westward, 0 <= value < 360
   double sun_lha_deg = 0;           // local hour angle, westward, 0..360 after one fold each way
@@ -30,8 +28,21 @@ struct SunPlace {
 // Values beyond one day either way stay outside the range.
 double fold_equation_of_time(double raw_min);
 
+// What the Sun's apparent place is computed from: the geometric Sun of the
+// solar series and elements (TDT), the nutation (TDT), the sidereal time and
+// the clock (UT1), and the observer's longitude.
+struct SunPlaceArguments {
+  double series_true_longitude_deg = 0;  // mean equinox of date, degrees
+  double sun_distance_au = 0;            // radius vector R, astronomical units
+  double nutation_longitude_arcsec = 0;  // seconds of arc
+  double true_obliquity_deg = 0;         // degrees
+  double gast_deg = 0;                   // Greenwich apparent sidereal time, degrees
+  double ut1_day_fraction = 0;           // the UT1 clock as a fraction of the day
+  double longitude_deg = 0;              // the observer's, degrees, east positive
+};
+
 // The Sun's apparent place of date for the observation's instant.
-// Given:
+// Given (SunPlaceArguments):
 //   series_true_longitude_deg  the solar series' true longitude, mean equinox of date, degrees
 //   sun_distance_au            radius vector R, astronomical units
 //   nutation_longitude_arcsec  nutation in longitude, seconds of arc
@@ -49,8 +60,6 @@ double fold_equation_of_time(double raw_min);
 // x R; horizontal parallax the arcsine of 6378.1363 km (the equatorial radius)
 // over the distance. TDT quantities (the series, nutation, obliquity) and UT1
 // ones (GAST, the clock) are taken as given.
-SunPlace compute_sun_place(double series_true_longitude_deg, double sun_distance_au,
-                           double nutation_longitude_arcsec, double true_obliquity_deg,
-                           double gast_deg, double ut1_day_fraction, double longitude_deg);
+SunPlace compute_sun_place(const SunPlaceArguments& arguments);
 
 }  // namespace velmorand

@@ -6,7 +6,10 @@
 
 namespace velmorand {
 
-JulianDay julian_day(double year, double month, double day, double day_fraction) {
+JulianDay julian_day(const CalendarDate& date, double day_fraction) {
+  const double year = date.year;
+  const double month = date.month;
+  const double day = date.day;
   // January and February count as months 13 and 14 of the year before.
   double y = year;
   double m = month;

@@ -6,6 +6,14 @@ namespace velmorand {
 // The calendar a date is counted in.
 enum class Calendar { julian, gregorian };
 
+// A calendar date: astronomical year numbering (year 0 is 1 BC, -1 is 2 BC),
+// month 1..12, and a day that may carry a fraction.
+struct CalendarDate {
+  double year = 0;
+  double month = 0;
+  double day = 0;
+};
+
 struct JulianDay {
   double jd;          // Julian day, days
   Calendar calendar;  // Julian up to 1582 October 14, Gregorian from October 15
@@ -14,8 +22,7 @@ struct JulianDay {
 // Julian day of a calendar date.
 //
 // Given:
-//   year, month, day  the date; astronomical year numbering (year 0 is 1 BC,
-//                     -1 is 2 BC), month 1..12, the day may carry a fraction
+//   date              the date (CalendarDate)
 //   day_fraction      a fraction of a day added at the end (the time of day)
 // Returned:
 //   jd                the Julian day, days from noon of -4712 January 1
@@ -31,7 +38,7 @@ struct JulianDay {
 // floor(30.6001 (m + 1)). Months beyond 1..12 and days beyond the month are not
 // rejected: they count on from the formula. Non-finite inputs give a
 // non-finite jd.
-JulianDay julian_day(double year, double month, double day, double day_fraction);
+JulianDay julian_day(const CalendarDate& date, double day_fraction);
 
 // Day of the week of the Julian day jd of 0 h: round(jd + 1.5) mod 7 with halves
 // to the even number, 0 = Sunday ... 6 = Saturday, a floored remainder so that

@@ -42,21 +42,24 @@ ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTim
   return out;
 }
 
-TimeArguments compute_time_arguments(double year, double month, double day, TimeScale typed,
-                                     ClockTime ut1, ClockTime tdt, double clock_day_carry) {
+TimeArguments compute_time_arguments(const CalendarDate& date, TimeScale typed,
+                                     const ConvertedClocks& clocks) {
+  const ClockTime& ut1 = clocks.ut1;
+  const ClockTime& tdt = clocks.tdt;
+  const double clock_day_carry = clocks.clock_day_carry;
   TimeArguments t;
   t.ut1_day_fraction = (ut1.minute / 60 + ut1.hour + ut1.second / 3600) / 24;
   // The day carry of the conversion enters only the converted scale's Julian day.
   const double ut1_fraction =
       typed == TimeScale::tdt ? t.ut1_day_fraction + clock_day_carry : t.ut1_day_fraction;
-  const JulianDay ut1_day = julian_day(year, month, day, ut1_fraction);
+  const JulianDay ut1_day = julian_day(date, ut1_fraction);
   t.jd_ut1 = ut1_day.jd;
   t.calendar = ut1_day.calendar;
 
   t.tdt_day_fraction = (tdt.minute / 60 + tdt.hour + tdt.second / 3600) / 24;
   const double tdt_fraction =
       typed == TimeScale::ut1 ? t.tdt_day_fraction + clock_day_carry : t.tdt_day_fraction;
-  t.jde = julian_day(year, month, day, tdt_fraction).jd;
+  t.jde = julian_day(date, tdt_fraction).jd;
 
   t.days_ut1 = t.jd_ut1 - j2000_jd;
   t.centuries_ut1 = t.days_ut1 / days_per_julian_century;

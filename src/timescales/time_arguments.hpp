@@ -65,13 +65,13 @@ struct TimeArguments {
 // The Julian days of the instant on both scales and the days and Julian
 // centuries since J2000.0 (JD 2451545.0) on each.
 // Given: the entered calendar date (astronomical year numbering), the typed
-// scale, the two clocks after convert_clocks and its day carry. The day
+// scale, and the two clocks with their day carry as convert_clocks returns them. The day
 // fraction of each clock is (minute / 60 + hour + second / 3600) / 24; the day
 // carry enters only the Julian day of the converted scale, so that a
 // conversion across midnight moves that scale into the neighbouring day.
 // Method: julian_day (Julian calendar up to 1582 October 14, Gregorian from
 // October 15).
-TimeArguments compute_time_arguments(double year, double month, double day, TimeScale typed,
-                                     ClockTime ut1, ClockTime tdt, double clock_day_carry);
+TimeArguments compute_time_arguments(const CalendarDate& date, TimeScale typed,
+                                     const ConvertedClocks& clocks);
 
 }  // namespace velmorand

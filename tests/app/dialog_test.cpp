@@ -92,16 +92,19 @@ TEST(DeltaTTable, LookupByCenturyColumnAndYearRow) {
   };
   // 1620..2004 from the long-standing table; 2005..2026 measured on 1 January,
   // 2027..2033 predicted, 2034..2050 the predictions continued at 0.31 s a year.
+  // A fractional year is rounded to the nearest year (a half to the even one)
+  // before its row is taken: 1999.5 is 2000 and 1699.5 is 1700, the first row
+  // of the next century.
   const Case cases[] = {
-      {1620, 124},     {1699, 9},       {1700, 9},      {1800, 13.7},  {1900, -2.72}, {1987, 55.32},
-      {2000, 63.83},   {2003, 64},      {2004, 65},     {2005, 64.69}, {2008, 65.46}, {2026, 69.11},
-      {2027, 69.14},   {2033, 70.98},   {2034, 71.29},  {2050, 76.25}, {1860, 7.88},  {1999.5, 0},
-      {1998.5, 62.97}, {2025.5, 69.11}, {2026.5, 69.11}};
+      {1620, 124},     {1699, 9},       {1700, 9},       {1800, 13.7},  {1900, -2.72},
+      {1987, 55.32},   {2000, 63.83},   {2003, 64},      {2004, 65},    {2005, 64.69},
+      {2008, 65.46},   {2026, 69.11},   {2027, 69.14},   {2033, 70.98}, {2034, 71.29},
+      {2050, 76.25},   {1860, 7.88},    {1999.5, 63.83}, {1699.5, 9},   {1899.7, -2.72},
+      {1998.5, 62.97}, {2025.5, 69.11}, {2026.5, 69.11}, {1599, 0},     {2100, 0}};
   for (const Case& c : cases) EXPECT_EQ(delta_t_lookup(c.year), c.value) << c.year;
-  EXPECT_EQ(delta_t_table[5][87], 87);  // column 5 holds the row number
-  for (const auto& column : delta_t_table) EXPECT_EQ(column[100], 0);
-  EXPECT_EQ(delta_t_table[0][19], 0);  // 1619 is not tabulated
-  EXPECT_EQ(delta_t_table[4][51], 0);  // nor 2051
+  EXPECT_EQ(delta_t_table[87][3], 55.32);  // row: the year of the century; column: from 1600
+  EXPECT_EQ(delta_t_table[19][0], 0);      // 1619 is not tabulated
+  EXPECT_EQ(delta_t_table[51][4], 0);      // nor 2051
 }
 
 // The fixture's answers with Delta T and the zone left to their defaults.
@@ -123,7 +126,7 @@ DialogRun run_dialogs(const std::vector<Answers>& passes, const std::string& ext
   std::string script;
   for (const Answers& a : passes) script += a.script();
   ScriptedConsole console(script + extra);
-  AlmanacState state = initial_state({2026, 12, 22});
+  ProgramState state = initial_state({2026, 12, 22});
   for (std::size_t i = 0; i < passes.size(); ++i)
     run_observation_dialog(console, state.observation, state.dialog);
   return {state.observation, console.output()};
@@ -132,7 +135,7 @@ DialogRun run_dialogs(const std::vector<Answers>& passes, const std::string& ext
 // Runs one dialog on a script of input lines.
 DialogRun run_script(const std::string& script) {
   ScriptedConsole console(script);
-  AlmanacState state = initial_state({2026, 12, 22});
+  ProgramState state = initial_state({2026, 12, 22});
   run_observation_dialog(console, state.observation, state.dialog);
   return {state.observation, console.output()};
 }
@@ -473,7 +476,7 @@ TEST(Dialog, EndOfInputInEveryGroupThrows) {
     if (full[cut] != '\n') continue;
     ++line_ends;
     ScriptedConsole console(full.substr(0, cut + 1));
-    AlmanacState state = initial_state({2026, 12, 22});
+    ProgramState state = initial_state({2026, 12, 22});
     if (line_ends < 16) {
       EXPECT_THROW(run_observation_dialog(console, state.observation, state.dialog), InputEnded);
     }

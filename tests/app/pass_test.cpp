@@ -1,53 +1,73 @@
-// The values compute_pass carries from one sight reduction to the next and
-// from pass to pass.
-#include "app/pass.hpp"
-
+// compute_pass as a value: what it carries from one sight reduction to the
+// next and from pass to pass, and that the carry is all it keeps.
 #include <gtest/gtest.h>
 
+#include "navigation/almanac.hpp"
 #include "support/kept_observations.hpp"
 
 namespace velmorand::test {
 namespace {
 
-// Both clocks back at the typed time, as the dialog leaves them before a pass.
-void as_typed(Observation& o) {
+// The observation of a result with both clocks back at the typed time, as the
+// dialog leaves it before a pass.
+Observation as_typed(Observation o) {
   o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
+  return o;
 }
 
 // An hour angle of exactly 180 matches no quadrant rule: the observation's
-// azimuth is then the one the previous pass left, its last event's.
-TEST(Pass, AzimuthAtAnHourAngleOf180ComesFromThePreviousPass) {
-  AlmanacState s = computed_state(kept::worked_instant());
-  const double last_event_zn = s.events.search.events.back().true_azimuth_deg;
-  EXPECT_EQ(s.true_azimuth_deg, last_event_zn);
-  EXPECT_EQ(s.computed_altitude_deg, s.events.search.events.back().computed_altitude_deg);
+// azimuth is then the carried one, which is the previous pass's last event's.
+TEST(Pass, AzimuthAtAnHourAngleOf180ComesFromTheCarry) {
+  const PassOutcome first = computed_outcome({kept::worked_instant()});
+  const EventResult& last = first.result.events.search.events.back();
+  EXPECT_EQ(first.carry.true_azimuth_deg, last.true_azimuth_deg);
   // The Sun's GHA does not depend on the longitude: put the observer where
   // the Sun's local hour angle is exactly 180 and compute the pass again.
-  s.observation.longitude_deg = 180 - s.sun.sun_gha_deg;
-  ASSERT_EQ(s.sun.sun_gha_deg + s.observation.longitude_deg, 180);
-  as_typed(s.observation);
-  compute_pass(s);
-  ASSERT_EQ(s.sun.sun_lha_deg, 180);
-  EXPECT_EQ(s.observation_sight.zn_deg, last_event_zn);
+  Observation o = as_typed(first.result.observation);
+  o.longitude_deg = 180 - first.result.sun.sun_gha_deg;
+  ASSERT_EQ(first.result.sun.sun_gha_deg + o.longitude_deg, 180);
+  const PassOutcome second = compute_pass(o, first.carry);
+  ASSERT_EQ(second.result.sun.sun_lha_deg, 180);
+  EXPECT_EQ(second.result.observation_sight.zn_deg, last.true_azimuth_deg);
   // The altitude is still computed: the Sun near its lower transit.
-  EXPECT_LT(s.observation_sight.hc_deg, -40);
+  EXPECT_LT(second.result.observation_sight.hc_deg, -40);
+  // Another carry, another azimuth: nothing else of the first pass is kept.
+  PassCarry other = first.carry;
+  other.true_azimuth_deg = 123.25;
+  EXPECT_EQ(compute_pass(o, other).result.observation_sight.zn_deg, 123.25);
 }
 
 // The event search of a pass starts from the trial time the previous pass
 // left (its last iteration's), and a second pass of the same observation
 // finds the same events to the 0.1 s of the search.
 TEST(Pass, TrialTimeCarriesFromPassToPass) {
-  AlmanacState s = computed_state(kept::equinox());
-  const double left = s.events.previous_event_time_hours;
-  EXPECT_EQ(left, s.events.search.previous_event_time_hours);
-  EXPECT_NEAR(left, s.events.search.events.back().event_ut_hours, 1.0 / 36000);
-  const EventSearchResult first = s.events.search;
-  as_typed(s.observation);
-  compute_pass(s);
-  for (std::size_t n = 0; n < first.events.size(); ++n)
-    EXPECT_NEAR(s.events.search.events[n].event_time_hours, first.events[n].event_time_hours,
-                1.0 / 36000)
+  const PassOutcome first = computed_outcome({kept::equinox()});
+  const EventSearchResult& search = first.result.events.search;
+  const double left = first.carry.previous_event_time_hours;
+  EXPECT_EQ(left, search.previous_event_time_hours);
+  EXPECT_NEAR(left, search.events.back().event_ut_hours, 1.0 / 36000);
+  const PassOutcome second = compute_pass(as_typed(first.result.observation), first.carry);
+  for (std::size_t n = 0; n < search.events.size(); ++n)
+    EXPECT_NEAR(second.result.events.search.events[n].event_time_hours,
+                search.events[n].event_time_hours, 1.0 / 36000)
         << "event " << n;
+}
+
+// The same observation and carry give the same pass, bit for bit: the result
+// depends on nothing else.
+TEST(Pass, SameObservationAndCarryGiveTheSamePass) {
+  const PassOutcome first = computed_outcome({kept::midnight_sun()});
+  const Observation o = as_typed(first.result.observation);
+  const PassOutcome a = compute_pass(o, first.carry);
+  const PassOutcome b = compute_pass(o, first.carry);
+  EXPECT_EQ(screen_text(a.result, 1), screen_text(b.result, 1));
+  EXPECT_EQ(screen_text(a.result, 2), screen_text(b.result, 2));
+  EXPECT_EQ(screen_text(a.result, 3), screen_text(b.result, 3));
+  EXPECT_EQ(a.carry.true_azimuth_deg, b.carry.true_azimuth_deg);
+  EXPECT_EQ(a.carry.previous_event_time_hours, b.carry.previous_event_time_hours);
+  // The typed clock is converted in the result only.
+  EXPECT_EQ(o.tdt.second, o.entry_second);
+  EXPECT_NE(a.result.observation.tdt.second, o.entry_second);
 }
 
 }  // namespace

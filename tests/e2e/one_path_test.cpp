@@ -1,6 +1,6 @@
 // The program and the tests take one path through a pass: the real program,
 // run in pipe mode on the kept observations as successive passes of one run,
-// writes exactly the screens that the writers give for the state the same
+// writes exactly the screens that the writers give for the result the same
 // dialogs and compute_pass leave, with the feet and waits between them.
 #include <gtest/gtest.h>
 
@@ -26,9 +26,9 @@ TEST(OnePath, ProgramPagesAreTheWritersTextForTheKeptObservations) {
   const std::string feet[3] = {"\n  PRESS 'Y' TO CONTINUE", "\n   PRESS 'Y' TO CONTINUE",
                                "\n   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT"};
   for (std::size_t k = 0; k < passes.size(); ++k) {
-    // The state after the dialogs of passes 0..k, each followed by compute_pass:
+    // The result after the dialogs of passes 0..k, each followed by compute_pass:
     // the values carried from pass to pass are those of the run.
-    const AlmanacState state = computed_state(
+    const PassResult state = computed_pass(
         std::vector<Answers>(passes.begin(), passes.begin() + static_cast<long>(k) + 1));
     for (int n = 1; n <= 3; ++n) {
       const std::string& page = pages[1 + 4 * k + static_cast<std::size_t>(n)];

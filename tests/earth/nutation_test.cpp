@@ -14,9 +14,8 @@ namespace velmorand {
 namespace {
 
 TEST(NutationTables, LayoutAndSpotValues) {
-  // Row 63 is zero in both tables.
-  for (double v : nutation_coefficients[63]) EXPECT_EQ(v, 0);
-  for (double v : nutation_multipliers[63]) EXPECT_EQ(v, 0);
+  EXPECT_EQ(nutation_coefficients.size(), 63u);
+  EXPECT_EQ(nutation_multipliers.size(), 63u);
   // First, a middle and the last row of the table.
   EXPECT_EQ(nutation_coefficients[0], (std::array<double, 4>{-171996, -1742, 92025, 89}));
   EXPECT_EQ(nutation_multipliers[0], (std::array<double, 5>{0, 0, 0, 0, 1}));

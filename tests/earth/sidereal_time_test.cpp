@@ -22,8 +22,8 @@ constexpr double half_ms_deg = 0.0005 / 240;
 SiderealTime at(double jd_ut1, double jde, double longitude_deg) {
   const double days_ut1 = jd_ut1 - 2451545.0;
   const Nutation n = compute_nutation((jde - 2451545.0) / 36525);
-  return compute_sidereal_time(days_ut1, days_ut1 / 36525, n.nutation_longitude_arcsec,
-                               n.true_obliquity_deg, longitude_deg);
+  return compute_sidereal_time({days_ut1, days_ut1 / 36525, n.nutation_longitude_arcsec,
+                                n.true_obliquity_deg, longitude_deg});
 }
 
 TEST(SiderealTime, AtJ2000) {
@@ -55,12 +55,11 @@ TEST(SiderealTime, At1987April10_19h21mAt75West) {
 
 TEST(SiderealTime, At2004September30WithDeltaT) {
   const ConvertedClocks c = convert_clocks(TimeScale::ut1, 64.57, {12, 0, 0}, {12, 0, 0});
-  const TimeArguments t =
-      compute_time_arguments(2004, 9, 30, TimeScale::ut1, c.ut1, c.tdt, c.clock_day_carry);
+  const TimeArguments t = compute_time_arguments({2004, 9, 30}, TimeScale::ut1, c);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
   const Nutation n = compute_nutation(t.centuries_tdt);
   const SiderealTime s = compute_sidereal_time(
-      t.days_ut1, t.centuries_ut1, n.nutation_longitude_arcsec, n.true_obliquity_deg, 0);
+      {t.days_ut1, t.centuries_ut1, n.nutation_longitude_arcsec, n.true_obliquity_deg, 0});
   EXPECT_NEAR(s.gmst_deg, hms_deg(12, 38, 17.557), half_ms_deg);
   EXPECT_NEAR(s.gast_deg, hms_deg(12, 38, 16.951), half_ms_deg);
   EXPECT_NEAR(s.equation_of_equinoxes_sec, -0.60523, 5e-6);
@@ -84,7 +83,7 @@ TEST(SiderealTime, ApparentTimeBroughtIntoOneTurn) {
   // GMST 0.0001 degrees with a negative equation of the equinoxes of about
   // -0.0036 degrees: GAST is just below 360.
   const SiderealTime t =
-      compute_sidereal_time((360.0001 - 280.46061837) / 360.98564736629, 0, -13.9, 23.44, 0);
+      compute_sidereal_time({(360.0001 - 280.46061837) / 360.98564736629, 0, -13.9, 23.44, 0});
   EXPECT_NEAR(t.gmst_deg, 0.0001, 1e-9);
   EXPECT_LT(t.equation_of_equinoxes_deg, 0);
   EXPECT_GT(t.gast_deg, 359.99);
@@ -94,7 +93,7 @@ TEST(SiderealTime, ApparentTimeBroughtIntoOneTurn) {
 TEST(SiderealTime, NoCubicTerm) {
   // Ten centuries out, the quadratic term alone: 0.000388 x 100 degrees.
   const double days = 365250;
-  const SiderealTime s = compute_sidereal_time(days, 10, 0, 23.44, 0);
+  const SiderealTime s = compute_sidereal_time({days, 10, 0, 23.44, 0});
   double expected = std::fmod(360.98564736629 * days + 280.46061837 + 0.0388, 360);
   EXPECT_NEAR(s.gmst_deg, expected, 1e-7);
 }

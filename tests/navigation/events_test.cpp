@@ -22,13 +22,13 @@ struct Search {
 };
 
 Search search(const EventDate& date, double latitude_deg, double longitude_deg, double zone) {
-  return {run_event_search(date, latitude_deg, time_offset_hours(longitude_deg, zone),
-                           prepare_event_table(), 0, 0)};
+  const EventPlace place{date, latitude_deg, time_offset_hours(longitude_deg, zone)};
+  return {run_event_search(place, prepare_event_table(), {})};
 }
 
-constexpr EventDate equinox_2004{2004, 3, 20, 64.5};
-constexpr EventDate june_solstice_2004{2004, 6, 21, 64.5};
-constexpr EventDate december_solstice_2004{2004, 12, 21, 64.5};
+constexpr EventDate equinox_2004{{2004, 3, 20}, 64.5};
+constexpr EventDate june_solstice_2004{{2004, 6, 21}, 64.5};
+constexpr EventDate december_solstice_2004{{2004, 12, 21}, 64.5};
 
 TEST(TimeOffset, ZoneLessLongitudeInHours) {
   EXPECT_EQ(time_offset_hours(-75, -5), 0);
@@ -48,9 +48,9 @@ TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
       {equinox_2004, 0, 2453084.5, -0.1123, -7.5176},
       {equinox_2004, 0.5, 2453084.5, 0.0854, -7.3701},
       {equinox_2004, 0.999, 2453084.5, 0.2826, -7.2223},
-      {{2004, 11, 3, 64.5}, 0, 2453312.5, -15.0992, 16.4292},  // near the yearly maximum
-      {{2004, 11, 3, 64.5}, 0.5, 2453312.5, -15.2546, 16.4274},
-      {{2004, 2, 11, 64.5}, 0.999, 2453046.5, -13.9828, -14.2256},  // near the minimum
+      {{{2004, 11, 3}, 64.5}, 0, 2453312.5, -15.0992, 16.4292},  // near the yearly maximum
+      {{{2004, 11, 3}, 64.5}, 0.5, 2453312.5, -15.2546, 16.4274},
+      {{{2004, 2, 11}, 64.5}, 0.999, 2453046.5, -13.9828, -14.2256},  // near the minimum
       // Trial times outside the day, as the search can reach: folded both ways.
       {equinox_2004, 1.6, 2453084.5, 0.5201, -7.0438},
       {equinox_2004, -0.3, 2453084.5, -0.2309, -7.6059},
@@ -72,22 +72,25 @@ TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
 TEST(EventSearch, MidLatitudeEquinox) {
   const Search s = search(equinox_2004, 40, -75, -5);
   constexpr EventDirection morning = EventDirection::morning, evening = EventDirection::evening;
+  constexpr EventKind sun = EventKind::sun, civil = EventKind::civil_twilight,
+                      nautical = EventKind::nautical_twilight,
+                      astronomical = EventKind::astronomical_twilight;
   struct Want {
     EventDirection direction;
-    int index;
+    EventKind kind;
     double time_h, azimuth_deg;
   };
   const Want want[8] = {
-      {morning, 1, hm(6, 3), 89.3},    {morning, 2, hm(5, 36), 85.0},
-      {morning, 3, hm(5, 5), 79.8},    {morning, 4, hm(4, 32), 74.2},
-      {evening, 1, hm(18, 12), 270.9}, {evening, 2, hm(18, 39), 275.3},
-      {evening, 3, hm(19, 11), 280.6}, {evening, 4, hm(19, 43), 286.1},
+      {morning, sun, hm(6, 3), 89.3},         {morning, civil, hm(5, 36), 85.0},
+      {morning, nautical, hm(5, 5), 79.8},    {morning, astronomical, hm(4, 32), 74.2},
+      {evening, sun, hm(18, 12), 270.9},      {evening, civil, hm(18, 39), 275.3},
+      {evening, nautical, hm(19, 11), 280.6}, {evening, astronomical, hm(19, 43), 286.1},
   };
   for (int n = 0; n < 8; ++n) {
     const EventResult& e = s.result.events[n];
     const Want& w = want[n];
     EXPECT_EQ(e.event_direction, w.direction) << "event " << n;
-    EXPECT_EQ(e.event_index, w.index) << "event " << n;
+    EXPECT_EQ(e.kind, w.kind) << "event " << n;
     EXPECT_EQ(e.status, EventStatus::found) << "event " << n;
     EXPECT_EQ(e.event_day, EventDay::same) << "event " << n;
     EXPECT_NEAR(e.event_time_hours, w.time_h, minute_h)
@@ -98,8 +101,8 @@ TEST(EventSearch, MidLatitudeEquinox) {
     EXPECT_EQ(e.event_time_hours, e.event_ut_hours) << "event " << n;
     // The Sun's centre at the event's zenith distance: its altitude is
     // 90 - z0 (-50', -6, -12, -18 degrees) to within the 0.1 s of the search.
-    const double altitude[5] = {0, -50.0 / 60, -6, -12, -18};
-    EXPECT_NEAR(e.computed_altitude_deg, altitude[w.index], 0.01) << "event " << n;
+    const double altitude[4] = {-50.0 / 60, -6, -12, -18};  // by EventKind
+    EXPECT_NEAR(e.computed_altitude_deg, altitude[index_of(w.kind)], 0.01) << "event " << n;
   }
   // Converged: the trial time left for the next search is within 0.1 s of the
   // last event's time.
@@ -140,7 +143,7 @@ TEST(EventSearch, MidnightSun) {
 // 70 N at the December solstice: no sunrise, but all three twilights.
 TEST(EventSearch, PolarNight) {
   const Search s = search(december_solstice_2004, 70, 0, 0);
-  const MeridianPassage p = compute_meridian_passage(december_solstice_2004, 70, 0, 0);
+  const MeridianPassage p = compute_meridian_passage({december_solstice_2004, 70, 0}, 0);
   for (int n : {0, 4}) {
     const EventResult& e = s.result.events[n];
     EXPECT_EQ(e.status, EventStatus::always_below) << "event " << n;
@@ -163,7 +166,7 @@ TEST(EventSearch, PolarNight) {
 
 // Zone time beyond the day: moved by 24 h, with the day flag.
 TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
-  const EventDate late_june{2004, 6, 25, 64.5};
+  const EventDate late_june{{2004, 6, 25}, 64.5};
   // 60 N, longitude 0, zone +3: sunset near 00:28 of the following day.
   const Search east = search(late_june, 60, 0, 3);
   EXPECT_EQ(east.result.events[4].event_day, EventDay::following);
@@ -190,7 +193,7 @@ TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
 // either side of "always above". The search stops at its limit and finishes
 // the event with the latest time.
 TEST(EventSearch, UnsettledSearchStopsAtItsLimit) {
-  const Search s = search({2004, 3, 11, 64.5}, -68.73, 0, 0);
+  const Search s = search({{2004, 3, 11}, 64.5}, -68.73, 0, 0);
   const EventResult& e = s.result.events[7];
   EXPECT_EQ(e.iterations, max_event_iterations);
   EXPECT_EQ(s.result.previous_event_time_hours, e.event_ut_hours);
@@ -215,7 +218,7 @@ TEST(MeridianPassage, TransitTimeAltitudeAndSide) {
       {december_solstice_2004, -40, 151.2, 11, Hemisphere::north},
       {december_solstice_2004, 70, 0, 0, Hemisphere::south},  // below the horizon, still south
       {june_solstice_2004, -33.9, 18.4, 2, Hemisphere::north},
-      {{2004, 11, 3, 64.5}, 51.5, -0.1, 0, Hemisphere::south},  // transit 16 min before 12 h
+      {{{2004, 11, 3}, 64.5}, 51.5, -0.1, 0, Hemisphere::south},  // transit 16 min before 12 h
   };
   // The hour angle west of the meridian, folded into -180..180 degrees.
   auto hour_angle = [](double gha_deg, double longitude_deg) {
@@ -226,9 +229,9 @@ TEST(MeridianPassage, TransitTimeAltitudeAndSide) {
   };
   for (const Case& c : cases) {
     const double offset = time_offset_hours(c.longitude, c.zone);
-    const MeridianPassage p = compute_meridian_passage(c.date, c.latitude, offset, -1);
-    EXPECT_EQ(p.passage_hours[1], 0);
-    EXPECT_EQ(p.passage_hours[2], 12);
+    const MeridianPassage p = compute_meridian_passage({c.date, c.latitude, offset}, -1);
+    EXPECT_EQ(p.passage_hours[0], 0);
+    EXPECT_EQ(p.passage_hours[1], 12);
     // 0.01 degree of hour angle is 2.4 seconds of time.
     const TrialSun at_greenwich = sun_at_trial_instant(c.date, p.ephemeris_transit_hours / 24);
     EXPECT_NEAR(hour_angle(at_greenwich.event_sun_gha_deg, 0), 0, 0.01)
@@ -247,18 +250,18 @@ TEST(MeridianPassage, TransitTimeAltitudeAndSide) {
     EXPECT_EQ(p.transit_side, c.side) << "latitude " << c.latitude;
   }
   // ERFA's equation of time at 0 h and 12 h UT1 of 2004 March 20 and November 3.
-  const MeridianPassage march = compute_meridian_passage(equinox_2004, 40, 0, 0);
-  EXPECT_NEAR(march.equation_of_time_hours[1] * 60, -7.5176, 0.005);
-  EXPECT_NEAR(march.equation_of_time_hours[2] * 60, -7.3701, 0.005);
+  const MeridianPassage march = compute_meridian_passage({equinox_2004, 40, 0}, 0);
+  EXPECT_NEAR(march.equation_of_time_hours[0] * 60, -7.5176, 0.005);
+  EXPECT_NEAR(march.equation_of_time_hours[1] * 60, -7.3701, 0.005);
   EXPECT_NEAR(march.equation_of_time_noon_hours * 60, -7.3701, 0.005);
-  const MeridianPassage november = compute_meridian_passage({2004, 11, 3, 64.5}, 40, 0, 0);
-  EXPECT_NEAR(november.equation_of_time_hours[1] * 60, 16.4292, 0.005);
-  EXPECT_NEAR(november.equation_of_time_hours[2] * 60, 16.4274, 0.005);
+  const MeridianPassage november = compute_meridian_passage({{{2004, 11, 3}, 64.5}, 40, 0}, 0);
+  EXPECT_NEAR(november.equation_of_time_hours[0] * 60, 16.4292, 0.005);
+  EXPECT_NEAR(november.equation_of_time_hours[1] * 60, 16.4274, 0.005);
   // March 20: transit at Greenwich about 12:07:21 UT1 (equation of time -7.4 min).
   EXPECT_NEAR(march.ephemeris_transit_hours, hm(12, 7.37), 0.1 * minute_h);
   // With a zone 3 h ahead of the longitude the transit comes 3 h later, unreduced.
-  EXPECT_NEAR(compute_meridian_passage(equinox_2004, 40, 3, 0).meridian_transit_hours, hm(15, 7.37),
-              0.1 * minute_h);
+  EXPECT_NEAR(compute_meridian_passage({equinox_2004, 40, 3}, 0).meridian_transit_hours,
+              hm(15, 7.37), 0.1 * minute_h);
 }
 
 TEST(EventDay, WholeDaysFromTheEnteredDate) {

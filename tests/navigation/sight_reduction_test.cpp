@@ -36,7 +36,7 @@ TEST(SightReduction, BodyOnTheMeridian) {
       {-35, 15, 40, 360},
   };
   for (const Case& c : cases) {
-    const SightReduction r = sight_reduction(0, c.dec, c.lat, unset_azimuth);
+    const SightReduction r = sight_reduction({0, c.dec, c.lat}, unset_azimuth);
     EXPECT_NEAR(r.hc_deg, c.hc, 1e-9) << "lat " << c.lat << " dec " << c.dec;
     EXPECT_NEAR(r.zn_deg, c.zn, 1e-4)
         << "lat " << c.lat << " dec " << c.dec << " wanted Zn " << c.zn;
@@ -44,15 +44,15 @@ TEST(SightReduction, BodyOnTheMeridian) {
 }
 
 TEST(SightReduction, ZenithAndNadirStopShortOf90) {
-  const SightReduction zenith = sight_reduction(0, 25, 25, unset_azimuth);
+  const SightReduction zenith = sight_reduction({0, 25, 25}, unset_azimuth);
   EXPECT_NEAR(zenith.hc_deg, altitude_limit_deg, 1e-8);
   EXPECT_LT(zenith.hc_deg, 90);
   // Lower transit of a body at the antipode of the zenith.
-  const SightReduction nadir = sight_reduction(180, -25, 25, unset_azimuth);
+  const SightReduction nadir = sight_reduction({180, -25, 25}, unset_azimuth);
   EXPECT_NEAR(nadir.hc_deg, -altitude_limit_deg, 1e-8);
   EXPECT_GT(nadir.hc_deg, -90);
   // Both poles at once: the azimuth formula stays finite.
-  const SightReduction pole = sight_reduction(30, 90, 90, unset_azimuth);
+  const SightReduction pole = sight_reduction({30, 90, 90}, unset_azimuth);
   EXPECT_TRUE(std::isfinite(pole.hc_deg) && std::isfinite(pole.zn_deg));
   EXPECT_LT(pole.hc_deg, 90);
 }
@@ -81,7 +81,7 @@ TEST(SightReduction, ExactZeroAndNinetyGiveTheExactAnglesResults) {
       {0, -20, 0},   {150, 90, -10},  {20, 0, 89.5},
   };
   for (const Case& c : cases) {
-    const SightReduction got = sight_reduction(c.lha, c.dec, c.lat, unset_azimuth);
+    const SightReduction got = sight_reduction({c.lha, c.dec, c.lat}, unset_azimuth);
     const SightReduction want = spherical(c.lha, c.dec, c.lat);
     EXPECT_NEAR(got.hc_deg, want.hc_deg, 1e-4)
         << "lha " << c.lha << " dec " << c.dec << " lat " << c.lat;
@@ -92,7 +92,7 @@ TEST(SightReduction, ExactZeroAndNinetyGiveTheExactAnglesResults) {
   }
   // A zero latitude is northern: a body of southern declination on the
   // meridian is due south, not north.
-  EXPECT_NEAR(sight_reduction(0, -20, 0, unset_azimuth).zn_deg, 180, 1e-4);
+  EXPECT_NEAR(sight_reduction({0, -20, 0}, unset_azimuth).zn_deg, 180, 1e-4);
 }
 
 // The other side of the equator: the same altitude and the azimuth mirrored in
@@ -101,8 +101,8 @@ TEST(SightReduction, BothSignsFlippedMirrorsTheAzimuth) {
   for (double lha : {15.0, 95.0, 170.0, 190.0, 265.0, 350.0})
     for (double dec : {-23.4, -5.0, 12.5, 60.0})
       for (double lat : {-65.0, -20.0, 3.0, 51.5}) {
-        const SightReduction a = sight_reduction(lha, dec, lat, unset_azimuth);
-        const SightReduction b = sight_reduction(lha, -dec, -lat, unset_azimuth);
+        const SightReduction a = sight_reduction({lha, dec, lat}, unset_azimuth);
+        const SightReduction b = sight_reduction({lha, -dec, -lat}, unset_azimuth);
         EXPECT_NEAR(b.hc_deg, a.hc_deg, 1e-9) << lha << " " << dec << " " << lat;
         EXPECT_LT(azimuth_gap(b.zn_deg, reduced_360(180 - a.zn_deg)), 1e-9)
             << "lha " << lha << " dec " << dec << " lat " << lat << ": wanted Zn "
@@ -113,26 +113,26 @@ TEST(SightReduction, BothSignsFlippedMirrorsTheAzimuth) {
 // Only the cosine and the side of 180 count: 360 + a is east, -a is west.
 TEST(SightReduction, HourAnglesOutsideOneTurn) {
   for (double lat : {40.0, -40.0}) {
-    const SightReduction east = sight_reduction(320, 10, lat, unset_azimuth);
-    const SightReduction above = sight_reduction(400, 10, lat, unset_azimuth);
+    const SightReduction east = sight_reduction({320, 10, lat}, unset_azimuth);
+    const SightReduction above = sight_reduction({400, 10, lat}, unset_azimuth);
     EXPECT_NEAR(above.hc_deg, east.hc_deg, 1e-9);
     EXPECT_NEAR(above.zn_deg, east.zn_deg, 1e-9) << "LHA 400 should count as east, lat " << lat;
 
-    const SightReduction west = sight_reduction(40, 10, lat, unset_azimuth);
-    const SightReduction below = sight_reduction(-40, 10, lat, unset_azimuth);
+    const SightReduction west = sight_reduction({40, 10, lat}, unset_azimuth);
+    const SightReduction below = sight_reduction({-40, 10, lat}, unset_azimuth);
     EXPECT_NEAR(below.hc_deg, west.hc_deg, 1e-9);
     EXPECT_NEAR(below.zn_deg, west.zn_deg, 1e-9) << "LHA -40 should count as west, lat " << lat;
   }
   // In the north the body is east (Zn < 180) before transit, west after.
-  EXPECT_LT(sight_reduction(400, 10, 40, unset_azimuth).zn_deg, 180);
-  EXPECT_GT(sight_reduction(-40, 10, 40, unset_azimuth).zn_deg, 180);
+  EXPECT_LT(sight_reduction({400, 10, 40}, unset_azimuth).zn_deg, 180);
+  EXPECT_GT(sight_reduction({-40, 10, 40}, unset_azimuth).zn_deg, 180);
 }
 
 TEST(SightReduction, HourAngle180KeepsThePreviousAzimuth) {
-  const SightReduction r = sight_reduction(180, 20, 40, 123.25);
+  const SightReduction r = sight_reduction({180, 20, 40}, 123.25);
   EXPECT_EQ(r.zn_deg, 123.25);
   EXPECT_NEAR(r.hc_deg, -30, 1e-9);  // the altitude is still computed
-  EXPECT_EQ(sight_reduction(180, -10, -50, 7.5).zn_deg, 7.5);
+  EXPECT_EQ(sight_reduction({180, -10, -50}, 7.5).zn_deg, 7.5);
 }
 
 }  // namespace

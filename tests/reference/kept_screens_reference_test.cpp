@@ -33,7 +33,7 @@ struct ErfaView {
   double gha_deg, equation_of_time_min, hc_deg, zn_deg;
 };
 
-ErfaView erfa_view(const AlmanacState& s) {
+ErfaView erfa_view(const PassResult& s) {
   ErfaView v{};
   const double ut = s.time.jd_ut1 - ERFA_DJ00, tt = s.time.jde - ERFA_DJ00;
   double dpsi, deps;
@@ -56,14 +56,15 @@ ErfaView erfa_view(const AlmanacState& s) {
 }
 
 // The program's figures against ERFA, within what the screens claim.
-void expect_agrees_with_erfa(const AlmanacState& s) {
+void expect_agrees_with_erfa(const PassResult& s) {
   const ErfaView e = erfa_view(s);
   EXPECT_NEAR(s.nutation.nutation_longitude_arcsec, e.dpsi_arcsec, 0.01);
   EXPECT_NEAR(s.nutation.nutation_obliquity_arcsec, e.deps_arcsec, 0.01);
   EXPECT_NEAR(s.nutation.true_obliquity_deg, e.true_obliquity_deg, 0.01 / 3600);
   EXPECT_NEAR(s.sidereal.gmst_hours * 3600, e.gmst_hours * 3600, 0.001);
   EXPECT_NEAR(wrapped_difference(s.sidereal.gast_deg / 15, e.gast_hours, 24) * 3600, 0, 0.001);
-  EXPECT_NEAR(wrapped_difference(s.sun.frame_longitude_deg, e.sun.longitude_deg, 360) * 3600, 0, 3);
+  EXPECT_NEAR(wrapped_difference(s.sun.sun_apparent_longitude_deg, e.sun.longitude_deg, 360) * 3600,
+              0, 3);
   EXPECT_NEAR(wrapped_difference(s.sun.sun_ra_hours, e.sun.ra_hours, 24) * 3600, 0, 0.2);
   EXPECT_NEAR((s.sun.sun_dec_deg - e.sun.dec_deg) * 3600, 0, 3);
   EXPECT_NEAR(wrapped_difference(s.sun.sun_gha_deg, e.gha_deg, 360) * 3600, 0, 3);
@@ -74,7 +75,7 @@ void expect_agrees_with_erfa(const AlmanacState& s) {
   EXPECT_NEAR(wrapped_difference(s.observation_sight.zn_deg, e.zn_deg, 360), 0, 0.002);
 }
 
-constexpr double horizons[5] = {0, -0.8333333333, -6, -12, -18};  // altitudes of events 1..4
+constexpr double horizons[4] = {-0.8333333333, -6, -12, -18};  // altitudes, by EventKind
 
 // libnova's UT1 hours (from 0 h of the date) of the morning (rise) or evening
 // (set) event nearest `near_hours`; NaN when libnova finds the Sun always above
@@ -122,39 +123,39 @@ double erfa_event_hours(double jd0, const Observation& o, int k, double ut) {
 // Checks every event time (to 1 minute against ERFA, 5 against libnova) and azimuth (to the degree
 // shown) against libnova and ERFA, the equation of time at 0 h and 12 h (to 0.5 s) and the altitude
 // at transit against ERFA.
-void expect_events_agree(const AlmanacState& s) {
+void expect_events_agree(const PassResult& s) {
   const Observation& o = s.observation;
-  const double jd0 = julian_day(o.obs_year, o.obs_month, o.obs_day, 0).jd;
+  const double jd0 = julian_day({o.obs_year, o.obs_month, o.obs_day}, 0).jd;
   const MeridianPassage& p = s.events.passage;
-  for (int i = 1; i <= 2; ++i) {
-    const double f = p.passage_hours[static_cast<std::size_t>(i)] / 24;
+  for (std::size_t i = 0; i < p.passage_hours.size(); ++i) {
+    const double f = p.passage_hours[i] / 24;
     const ErfaSun sun = erfa_apparent_sun(jd0 + f + o.delta_t_seconds / 86400);
     const double gast = eraGst94(jd0, f) * ERFA_DR2D;
     double eqt = 4 * eraAnp((gast - 15 * sun.ra_hours) * ERFA_DD2R) * ERFA_DR2D + 720 - 1440 * f;
     if (eqt > 20) eqt -= 1440;
     if (eqt < -20) eqt += 1440;
-    EXPECT_NEAR(p.equation_of_time_hours[static_cast<std::size_t>(i)] * 3600, eqt * 60, 0.5);
-    if (i == 2) {
+    EXPECT_NEAR(p.equation_of_time_hours[i] * 3600, eqt * 60, 0.5);
+    if (i == 1) {  // noon
       EXPECT_NEAR(p.computed_altitude_deg, 90 - std::fabs(o.latitude_deg - sun.dec_deg), 0.01);
     }
   }
   for (const EventResult& e : s.events.search.events) {
+    const int k = static_cast<int>(index_of(e.kind));
     const bool morning = e.event_direction == EventDirection::morning;
     // The method finds the time at the Greenwich meridian for the observer's
     // latitude; at the observer's own meridian it comes longitude / 15 hours later.
     const double ut = e.event_ut_hours - o.longitude_deg / 15;
-    const double nova = libnova_event_hours(jd0, o, e.event_index, morning, ut);
+    const double nova = libnova_event_hours(jd0, o, k, morning, ut);
     if (e.status != EventStatus::found) {
-      EXPECT_TRUE(std::isnan(nova)) << e.event_index << " libnova finds " << nova;
+      EXPECT_TRUE(std::isnan(nova)) << k << " libnova finds " << nova;
       continue;
     }
-    ASSERT_FALSE(std::isnan(nova)) << e.event_index;
-    EXPECT_NEAR(ut * 60, nova * 60, 5.0) << e.event_index << (morning ? " morning" : " evening");
-    const double exact = erfa_event_hours(jd0, o, e.event_index, ut);
-    EXPECT_NEAR(ut * 60, exact * 60, 1.0) << e.event_index << (morning ? " morning" : " evening");
+    ASSERT_FALSE(std::isnan(nova)) << k;
+    EXPECT_NEAR(ut * 60, nova * 60, 5.0) << k << (morning ? " morning" : " evening");
+    const double exact = erfa_event_hours(jd0, o, k, ut);
+    EXPECT_NEAR(ut * 60, exact * 60, 1.0) << k << (morning ? " morning" : " evening");
     // The Sun's azimuth at the event, from ERFA's place of the Sun.
-    EXPECT_NEAR(e.true_azimuth_deg, erfa_altitude_azimuth(jd0, o, exact).second, 0.5)
-        << e.event_index;
+    EXPECT_NEAR(e.true_azimuth_deg, erfa_altitude_azimuth(jd0, o, exact).second, 0.5) << k;
   }
 }
 
@@ -162,14 +163,14 @@ TEST(KeptScreensReference, ScreensOneAndTwoAgreeWithErfa) {
   for (const Answers& a : {kept::worked_instant(), kept::worked_instant_on_tdt(),
                            kept::south_and_east_with_daylight_saving()}) {
     SCOPED_TRACE(a.script());
-    expect_agrees_with_erfa(computed_state(a));
+    expect_agrees_with_erfa(computed_pass(a));
   }
 }
 
 TEST(KeptScreensReference, ScreenThreeAgreesWithLibnovaAndErfa) {
   for (const Answers& a : {kept::equinox(), kept::midnight_sun(), kept::polar_night()}) {
     SCOPED_TRACE(a.script());
-    expect_events_agree(computed_state(a));
+    expect_events_agree(computed_pass(a));
   }
 }
 

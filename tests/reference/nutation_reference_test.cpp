@@ -230,8 +230,8 @@ TEST(NutationReference, TrueObliquityAgainstEraObl80) {
 SiderealTime velmorand_sidereal(double jd_ut1, double jde) {
   const double days_ut1 = jd_ut1 - 2451545.0;
   const Nutation n = compute_nutation((jde - 2451545.0) / 36525);
-  return compute_sidereal_time(days_ut1, days_ut1 / 36525, n.nutation_longitude_arcsec,
-                               n.true_obliquity_deg, 0);
+  return compute_sidereal_time(
+      {days_ut1, days_ut1 / 36525, n.nutation_longitude_arcsec, n.true_obliquity_deg, 0});
 }
 
 TEST(NutationReference, SiderealTimeAgainstEraGmst82AndEraGst94) {

@@ -88,14 +88,15 @@ struct ProgramEvent {
 // The adapter: the only place that calls the program's event search. Zone 0,
 // so the zone time is UT1 at the observer.
 std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double delta_t) {
-  const EventDate date{double(s.year), double(s.month), double(s.day), delta_t};
-  const EventSearchResult found = run_event_search(
-      date, s.latitude_deg, time_offset_hours(s.longitude_deg, 0), prepare_event_table(), 0, 0);
+  const EventPlace place{.date = {{double(s.year), double(s.month), double(s.day)}, delta_t},
+                         .latitude_deg = s.latitude_deg,
+                         .time_offset_hours = time_offset_hours(s.longitude_deg, 0)};
+  const EventSearchResult found = run_event_search(place, prepare_event_table(), {});
   std::array<ProgramEvent, 8> out;
   for (std::size_t n = 0; n < out.size(); ++n) {
     const EventResult& e = found.events[n];
     out[n].morning = e.event_direction == EventDirection::morning;
-    out[n].kind = e.event_index - 1;
+    out[n].kind = static_cast<int>(index_of(e.kind));
     out[n].status = e.status == EventStatus::found          ? Status::found
                     : e.status == EventStatus::always_above ? Status::always_above
                                                             : Status::always_below;

@@ -57,7 +57,7 @@ TEST(SummerTimeReference, AucklandInJanuaryIsUtPlus13WithTheDaysEventsUnmarked) 
   a.lon_sign = "E";
   a.zone = "12";
   a.dst = "Y";
-  const AlmanacState state = computed_state(a);
+  const PassResult state = computed_pass(a);
   EXPECT_EQ(state.observation.zone_hours, 13);
   const std::string screen2 = screen_text(state, 2);
   const std::string screen3 = screen_text(state, 3);

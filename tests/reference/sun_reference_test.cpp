@@ -21,7 +21,7 @@
 //
 // Velmorand's chain: T = (jde - 2451545) / 36525; compute_nutation(T);
 // compute_solar_elements(jde - 2451545, T); solar_position_series(jde);
-// compute_sun_place(true longitude, R, d-psi, true obliquity, GAST, ...). RA and
+// compute_sun_place({true longitude, R, d-psi, true obliquity, GAST, ...}). RA and
 // dec do not depend on GAST, the day fraction or the longitude.
 
 #include <erfa.h>
@@ -46,8 +46,8 @@ SunPlace velmorand_sun(double jde) {
   const Nutation nut = compute_nutation(t);
   const SolarElements el = compute_solar_elements(jde - 2451545, t);
   const SolarSeries ser = solar_position_series(jde);
-  return compute_sun_place(ser.true_longitude_deg, el.sun_distance_au,
-                           nut.nutation_longitude_arcsec, nut.true_obliquity_deg, 0, 0, 0);
+  return compute_sun_place({ser.true_longitude_deg, el.sun_distance_au,
+                            nut.nutation_longitude_arcsec, nut.true_obliquity_deg, 0, 0, 0});
 }
 
 // A difference of two angles brought into -half..+half.

@@ -15,11 +15,16 @@ std::string event_line(const EventResult& e, std::string_view place) {
   return screen.take();
 }
 
-EventResult event(EventDirection direction, int index, EventStatus status, EventDay day,
+// Event kinds by their number in the search's half-day, 1 (the Sun) .. 4.
+EventKind kind(int number) {
+  return static_cast<EventKind>(number - 1);
+}
+
+EventResult event(EventDirection direction, int number, EventStatus status, EventDay day,
                   double hours, double azimuth) {
   EventResult e;
   e.event_direction = direction;
-  e.event_index = index;
+  e.kind = kind(number);
   e.status = status;
   e.event_day = day;
   e.event_time_hours = hours;
@@ -57,14 +62,16 @@ TEST(EventLine, PlaceTextAndEventNames) {
   EXPECT_EQ(place_text(-0.0, 0), ", GMT");
   EXPECT_EQ(place_text(0, 1), ", LOCAL TIME");
   EXPECT_EQ(place_text(0.1, 0), ", LOCAL TIME");
-  EXPECT_EQ(event_name(1), "SUN");
-  EXPECT_EQ(event_name(4), "ASTRONOMICAL TWILIGHT");
+  EXPECT_EQ(event_name(EventKind::sun), "SUN");
+  EXPECT_EQ(event_name(EventKind::civil_twilight), "CIVIL TWILIGHT");
+  EXPECT_EQ(event_name(EventKind::nautical_twilight), "NAUTICAL TWILIGHT");
+  EXPECT_EQ(event_name(EventKind::astronomical_twilight), "ASTRONOMICAL TWILIGHT");
 }
 
 TEST(PassageLines, TransitSideAndLabels) {
   MeridianPassage p;
-  p.passage_hours = {0, 0, 12};
-  p.equation_of_time_hours = {0, -7.5 / 60, 16.25 / 60};
+  p.passage_hours = {0, 12};
+  p.equation_of_time_hours = {-7.5 / 60, 16.25 / 60};
   p.ephemeris_transit_hours = 12.125;
   p.meridian_transit_hours = 12.125;
   p.computed_altitude_deg = 50.4;

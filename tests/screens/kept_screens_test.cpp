@@ -19,7 +19,7 @@ namespace {
 // and 189 34.24; the text below shows exactly these. The Sun's declination is
 // south, so the DEC line shows both "-" and "S".
 TEST(KeptScreens, ScreenOneOfTheWorkedInstant) {
-  const AlmanacState s = computed_state(kept::worked_instant());
+  const PassResult s = computed_pass(kept::worked_instant());
   EXPECT_EQ(screen_text(s, 1),
             " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"
             " TIME: 12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS\n"
@@ -48,7 +48,7 @@ TEST(KeptScreens, ScreenOneOfTheWorkedInstant) {
 // Checked against ERFA as screen 1, and Hc and Zn against eraHd2ae to 0.002
 // degree.
 TEST(KeptScreens, ScreenTwoOfTheWorkedInstant) {
-  const AlmanacState s = computed_state(kept::worked_instant());
+  const PassResult s = computed_pass(kept::worked_instant());
   EXPECT_EQ(screen_text(s, 2),
             " DATE =  2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"
             " TIME =  12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS\n"
@@ -70,7 +70,7 @@ TEST(KeptScreens, ScreenTwoOfTheWorkedInstant) {
 
   // The same instant typed on TDT: the TIME line still shows UT1.
   std::vector<std::string> typed_tdt =
-      lines_of(screen_text(computed_state(kept::worked_instant_on_tdt()), 2));
+      lines_of(screen_text(computed_pass(kept::worked_instant_on_tdt()), 2));
   std::vector<std::string> typed_ut1 = lines_of(screen_text(s, 2));
   EXPECT_EQ(typed_tdt[0], " DATE =  2004 09 30  Y M D  TDT,  THURSDAY,  SEPTEMBER");
   typed_tdt[0] = typed_ut1[0];
@@ -81,7 +81,7 @@ TEST(KeptScreens, ScreenTwoOfTheWorkedInstant) {
 // the zone in force is 11 and the zone time 29:30 wraps to 05:30. Checked
 // against ERFA as the worked instant.
 TEST(KeptScreens, ScreenTwoSouthAndEastWithDaylightSaving) {
-  const AlmanacState s = computed_state(kept::south_and_east_with_daylight_saving());
+  const PassResult s = computed_pass(kept::south_and_east_with_daylight_saving());
   EXPECT_EQ(screen_text(s, 2),
             " DATE =  2004 12 15  Y M D  GMT,  WEDNESDAY,  DECEMBER\n"
             " TIME =  18:30:00.0  H:M:S  UT1,  DELTA T =   65.00 SECONDS\n"
@@ -110,7 +110,7 @@ TEST(KeptScreens, ScreenTwoSouthAndEastWithDaylightSaving) {
 // altitude (1 min), each azimuth against ERFA (0.5 degree), EQT at 0 h and 12 h
 // against ERFA (0.5 s) and the altitude at transit against ERFA's declination.
 TEST(KeptScreens, ScreenThreeNearTheEquinox) {
-  const AlmanacState s = computed_state(kept::equinox());
+  const PassResult s = computed_pass(kept::equinox());
   for (const EventResult& e : s.events.search.events) EXPECT_EQ(e.iterations, 3);
   EXPECT_EQ(screen_text(s, 3),
             " DATE =  2004 03 20  Y M D  GMT,  SATURDAY,  MARCH\n"
@@ -140,7 +140,7 @@ TEST(KeptScreens, ScreenThreeNearTheEquinox) {
 // finds no event either); the daylight is 24 h exactly. Longitude 0 and zone 0
 // name the times GMT. EQT and the transit altitude checked against ERFA.
 TEST(KeptScreens, ScreenThreeMidnightSunAtGreenwich) {
-  const AlmanacState s = computed_state(kept::midnight_sun());
+  const PassResult s = computed_pass(kept::midnight_sun());
   EXPECT_EQ(s.events.search.daylight_duration_hours, 24);
   EXPECT_EQ(screen_text(s, 3),
             " DATE =  2004 06 21  Y M D  GMT,  MONDAY,  JUNE\n"
@@ -170,7 +170,7 @@ TEST(KeptScreens, ScreenThreeMidnightSunAtGreenwich) {
 // twilights found (times against libnova and ERFA, azimuths against ERFA);
 // every time line ends in ", GMT".
 TEST(KeptScreens, ScreenThreePolarNightEventLinesAtGreenwich) {
-  const AlmanacState s = computed_state(kept::polar_night());
+  const PassResult s = computed_pass(kept::polar_night());
   const std::vector<std::string> lines = lines_of(screen_text(s, 3));
   EXPECT_EQ(lines[8], " TRAN =  11:58:18 (s-3) MERIDIAN TRANSIT, GMT");
   EXPECT_EQ(lines[10], " ALWAYS BELOW           SUN RISE");

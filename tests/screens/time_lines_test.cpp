@@ -10,7 +10,7 @@ namespace {
 
 // The first five lines of screen 1 for the answers.
 std::vector<std::string> time_block(const Answers& a) {
-  std::vector<std::string> lines = lines_of(screen_text(computed_state(a), 1));
+  std::vector<std::string> lines = lines_of(screen_text(computed_pass(a), 1));
   lines.resize(5);
   return lines;
 }

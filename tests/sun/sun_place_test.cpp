@@ -10,10 +10,9 @@ namespace {
 // The worked Sun of 1992 October 13.0 TDT, with the unrounded radius vector of
 // the same instant (the worked distance comes from it, not from R rounded to 0.9976620).
 TEST(SunPlace, WorkedSun) {
-  const SunPlace p = compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 0, 0, 0);
-  EXPECT_EQ(p.frame_obliquity_deg, 23.4402283);
+  const SunPlace p =
+      compute_sun_place({199.9072057, 0.99766195228660, 15.908, 23.4402283, 0, 0, 0});
   EXPECT_NEAR(p.sun_apparent_longitude_deg, 199.9059196, 5e-8);
-  EXPECT_EQ(p.frame_longitude_deg, p.sun_apparent_longitude_deg);
   EXPECT_NEAR(p.sun_ra_hours, 13.2251980, 5e-8);
   // 13 h 13 min 30.71 s
   EXPECT_NEAR((p.sun_ra_hours - 13) * 3600 - 13 * 60, 30.71, 0.005);
@@ -26,7 +25,7 @@ TEST(SunPlace, WorkedSun) {
 
 // With the rounded R of the worked list the formula gives 149248110.79 km.
 TEST(SunPlace, DistanceWithRoundedR) {
-  const SunPlace p = compute_sun_place(199.9072057, 0.9976620, 15.908, 23.4402283, 0, 0, 0);
+  const SunPlace p = compute_sun_place({199.9072057, 0.9976620, 15.908, 23.4402283, 0, 0, 0});
   EXPECT_NEAR(p.sun_distance_km, 149248110.79, 0.005);
   EXPECT_NEAR(p.sun_apparent_longitude_deg, 199.9059196, 5e-8);
 }
@@ -34,7 +33,7 @@ TEST(SunPlace, DistanceWithRoundedR) {
 // Inputs that put the apparent longitude at exactly 0 (the aberration at R = 1
 // cancels the true longitude), so RA = 0, dec = 0 and GHA = GAST exactly.
 SunPlace at_origin(double gast_deg, double ut1_day_fraction, double longitude_deg) {
-  return compute_sun_place(0.005691611, 1.0, 0, 23.44, gast_deg, ut1_day_fraction, longitude_deg);
+  return compute_sun_place({0.005691611, 1.0, 0, 23.44, gast_deg, ut1_day_fraction, longitude_deg});
 }
 
 TEST(SunPlace, DeclinationExactlyZeroIsNorth) {
@@ -46,7 +45,7 @@ TEST(SunPlace, DeclinationExactlyZeroIsNorth) {
 }
 
 TEST(SunPlace, SmallNegativeDeclinationIsSouth) {
-  const SunPlace p = compute_sun_place(0.005691611 - 1e-9, 1.0, 0, 23.44, 0, 0, 0);
+  const SunPlace p = compute_sun_place({0.005691611 - 1e-9, 1.0, 0, 23.44, 0, 0, 0});
   EXPECT_LT(p.sun_dec_deg, 0);
   EXPECT_EQ(p.sun_dec_hemisphere, Hemisphere::south);
   // RA just below 24 h, kept in 0..24.
@@ -98,13 +97,13 @@ TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
   // GAST 108 at 6 h UT1: GHA 269.62203, near the mean Sun's 270, so the Sun
   // runs 1.51 minutes behind the clock.
   const SunPlace p =
-      compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 108, 0.25, 0);
+      compute_sun_place({199.9072057, 0.99766195228660, 15.908, 23.4402283, 108, 0.25, 0});
   EXPECT_NEAR(p.sun_gha_deg, 269.62203, 1e-6);
   EXPECT_NEAR(p.equation_of_time_min, -1.51188, 1e-5);
   // GAST 100: GHA 261.62203 and the raw 1406.48812 minutes; once each way
   // (1406.49 - 1440 = -33.51, below -20, so 1440 comes back on).
   const SunPlace q =
-      compute_sun_place(199.9072057, 0.99766195228660, 15.908, 23.4402283, 100, 0.25, 0);
+      compute_sun_place({199.9072057, 0.99766195228660, 15.908, 23.4402283, 100, 0.25, 0});
   EXPECT_NEAR(q.sun_gha_deg, 261.62203, 1e-6);
   EXPECT_NEAR(q.equation_of_time_min, 1406.48812, 1e-5);
 }
@@ -113,11 +112,11 @@ TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
 // 20.84" at perihelion (0.9833 au), 20.15" at aphelion (1.0167 au). The
 // semi-diameter at 1 au is 959.63".
 TEST(SunPlace, AberrationFollowsDistance) {
-  const SunPlace near = compute_sun_place(100, 0.9833, 0, 23.44, 0, 0, 0);
-  const SunPlace far = compute_sun_place(100, 1.0167, 0, 23.44, 0, 0, 0);
+  const SunPlace near = compute_sun_place({100, 0.9833, 0, 23.44, 0, 0, 0});
+  const SunPlace far = compute_sun_place({100, 1.0167, 0, 23.44, 0, 0, 0});
   EXPECT_NEAR((100 - near.sun_apparent_longitude_deg) * 3600, 20.8378, 1e-4);
   EXPECT_NEAR((100 - far.sun_apparent_longitude_deg) * 3600, 20.1532, 1e-4);
-  EXPECT_NEAR(compute_sun_place(100, 1, 0, 23.44, 0, 0, 0).sun_semidiameter_deg * 3600, 959.63,
+  EXPECT_NEAR(compute_sun_place({100, 1, 0, 23.44, 0, 0, 0}).sun_semidiameter_deg * 3600, 959.63,
               1e-9);
 }
 

@@ -4,6 +4,7 @@
 #include "app/dialog.hpp"
 #include "app/pass.hpp"
 #include "console/scripted_console.hpp"
+#include "screens/screens.hpp"
 
 namespace velmorand::test {
 
@@ -16,21 +17,23 @@ std::string Answers::script() const {
   return s;
 }
 
-AlmanacState computed_state(const std::vector<Answers>& passes) {
-  AlmanacState state = initial_state({2026, 12, 22});
+PassOutcome computed_outcome(const std::vector<Answers>& passes) {
+  ProgramState state = initial_state({2026, 12, 22});
+  PassOutcome outcome;
   for (const Answers& a : passes) {
     ScriptedConsole console(a.script());
     run_observation_dialog(console, state.observation, state.dialog);
-    compute_pass(state);
+    outcome = compute_pass(state.observation, state.carry);
+    state.carry = outcome.carry;
   }
-  return state;
+  return outcome;
 }
 
-std::string screen_text(const AlmanacState& state, int n) {
+std::string screen_text(const PassResult& pass, int n) {
   Screen screen;
-  if (n == 1) write_screen1(screen, state);
-  if (n == 2) write_screen2(screen, state);
-  if (n == 3) write_screen3(screen, state);
+  if (n == 1) write_screen1(screen, pass);
+  if (n == 2) write_screen2(screen, pass);
+  if (n == 3) write_screen3(screen, pass);
   std::string text = screen.take();
   return text.substr(1);  // the form feed of the clear
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/driver.hpp"
-#include "app/state.hpp"
+#include "navigation/almanac.hpp"
 
 namespace velmorand::test {
 
@@ -22,15 +22,20 @@ struct Answers {
   std::string script() const;
 };
 
-// The state after the dialogs of `passes` (in one state, as successive passes)
-// and the computations of the last pass.
-AlmanacState computed_state(const std::vector<Answers>& passes);
-inline AlmanacState computed_state(const Answers& answers) {
-  return computed_state(std::vector<Answers>{answers});
+// The outcome of the last of `passes`, run as successive passes of one program
+// (the observation, the dialog's memory and the carry kept between them).
+PassOutcome computed_outcome(const std::vector<Answers>& passes);
+
+// The result of the last of `passes`.
+inline PassResult computed_pass(const std::vector<Answers>& passes) {
+  return computed_outcome(passes).result;
+}
+inline PassResult computed_pass(const Answers& answers) {
+  return computed_pass(std::vector<Answers>{answers});
 }
 
-// The text of screen n (1, 2 or 3) of a computed state, without the clear.
-std::string screen_text(const AlmanacState& state, int n);
+// The text of screen n (1, 2 or 3) of a pass's result, without the clear.
+std::string screen_text(const PassResult& pass, int n);
 
 // The program's output split at its form feeds (the screen clears).
 std::vector<std::string> pages_of(const std::string& output);

@@ -36,7 +36,7 @@ TEST(JulianDay, PartCases) {
       {-122, 1, 1.0, 0, 1676497.5, Calendar::julian},
   };
   for (const JdCase& c : cases) {
-    const JulianDay r = julian_day(c.year, c.month, c.day, c.fraction);
+    const JulianDay r = julian_day({c.year, c.month, c.day}, c.fraction);
     // Decimal days like 4.81 carry their binary rounding into the sum.
     EXPECT_NEAR(r.jd, c.jd, 1e-9) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(r.calendar, c.calendar) << c.year << "-" << c.month << "-" << c.day;
@@ -44,31 +44,31 @@ TEST(JulianDay, PartCases) {
 }
 
 TEST(JulianDay, WholeAndHalfDaysAreExact) {
-  EXPECT_EQ(julian_day(2000, 1, 1, 0.5).jd, 2451545.0);
-  EXPECT_EQ(julian_day(1582, 10, 15, 0).jd, 2299160.5);
-  EXPECT_EQ(julian_day(-4712, 1, 1.5, 0).jd, 0.0);
-  EXPECT_EQ(julian_day(-122, 1, 1, 0).jd, 1676497.5);
+  EXPECT_EQ(julian_day({2000, 1, 1}, 0.5).jd, 2451545.0);
+  EXPECT_EQ(julian_day({1582, 10, 15}, 0).jd, 2299160.5);
+  EXPECT_EQ(julian_day({-4712, 1, 1.5}, 0).jd, 0.0);
+  EXPECT_EQ(julian_day({-122, 1, 1}, 0).jd, 1676497.5);
 }
 
 TEST(JulianDay, CalendarChosenFromTheUnadjustedDate) {
-  EXPECT_EQ(julian_day(1582, 11, 1, 0).calendar, Calendar::gregorian);
-  EXPECT_EQ(julian_day(1582, 12, 1, 0).calendar, Calendar::gregorian);
-  EXPECT_EQ(julian_day(1582, 2, 1, 0).calendar, Calendar::julian);
-  EXPECT_EQ(julian_day(1582, 10, 14, 0).calendar, Calendar::julian);
-  EXPECT_EQ(julian_day(1582, 10, 14.9, 0).calendar, Calendar::julian);
+  EXPECT_EQ(julian_day({1582, 11, 1}, 0).calendar, Calendar::gregorian);
+  EXPECT_EQ(julian_day({1582, 12, 1}, 0).calendar, Calendar::gregorian);
+  EXPECT_EQ(julian_day({1582, 2, 1}, 0).calendar, Calendar::julian);
+  EXPECT_EQ(julian_day({1582, 10, 14}, 0).calendar, Calendar::julian);
+  EXPECT_EQ(julian_day({1582, 10, 14.9}, 0).calendar, Calendar::julian);
   // 1583 January: y = 1582 after the month shift, but the date is Gregorian.
-  EXPECT_EQ(julian_day(1583, 1, 1, 0).calendar, Calendar::gregorian);
-  EXPECT_EQ(julian_day(1583, 1, 1, 0).jd, 2299238.5);
+  EXPECT_EQ(julian_day({1583, 1, 1}, 0).calendar, Calendar::gregorian);
+  EXPECT_EQ(julian_day({1583, 1, 1}, 0).jd, 2299238.5);
   // The day after 1582 October 4 (Julian) is October 15 (Gregorian).
-  EXPECT_EQ(julian_day(1582, 10, 15, 0).jd - julian_day(1582, 10, 4, 0).jd, 1);
+  EXPECT_EQ(julian_day({1582, 10, 15}, 0).jd - julian_day({1582, 10, 4}, 0).jd, 1);
 }
 
 TEST(JulianDay, DayFractionAddedLastAndUnchanged) {
-  const double base = julian_day(2004, 9, 30, 0).jd;
+  const double base = julian_day({2004, 9, 30}, 0).jd;
   EXPECT_EQ(base, 2453278.5);
-  EXPECT_EQ(julian_day(2004, 9, 30, 0.5).jd, 2453279.0);
-  EXPECT_EQ(julian_day(2004, 9, 30, -1).jd, base - 1);  // a negative carry
-  EXPECT_EQ(julian_day(2004, 9, 30, 1.25).jd, base + 1.25);
+  EXPECT_EQ(julian_day({2004, 9, 30}, 0.5).jd, 2453279.0);
+  EXPECT_EQ(julian_day({2004, 9, 30}, -1).jd, base - 1);  // a negative carry
+  EXPECT_EQ(julian_day({2004, 9, 30}, 1.25).jd, base + 1.25);
 }
 
 // Years before 1 AD count astronomically (0 is 1 BC) on the Julian calendar,
@@ -76,10 +76,10 @@ TEST(JulianDay, DayFractionAddedLastAndUnchanged) {
 // land on the right day: year 0 is a leap year, so 0 January 1 is 366 days
 // before 1 January 1 (Julian day 1721423.5), and year -1 has 365 days.
 TEST(JulianDay, NegativeYearUsesTruncatedForm) {
-  EXPECT_EQ(julian_day(0, 1, 1, 0).jd, 1721057.5);
-  EXPECT_EQ(julian_day(-1, 12, 31, 0).jd, 1721056.5);
-  EXPECT_EQ(julian_day(-1, 3, 1, 0).jd, 1720751.5);
-  EXPECT_EQ(julian_day(-1, 2, 28, 0).jd, 1720750.5);
+  EXPECT_EQ(julian_day({0, 1, 1}, 0).jd, 1721057.5);
+  EXPECT_EQ(julian_day({-1, 12, 31}, 0).jd, 1721056.5);
+  EXPECT_EQ(julian_day({-1, 3, 1}, 0).jd, 1720751.5);
+  EXPECT_EQ(julian_day({-1, 2, 28}, 0).jd, 1720750.5);
 }
 
 TEST(Weekday, PartCases) {

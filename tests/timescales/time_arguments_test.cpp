@@ -102,7 +102,7 @@ TimeArguments pass(double year, double month, double day, const char* scale, Clo
                    double delta_t) {
   const TimeScale typed_scale = time_scale_of(scale);
   const ConvertedClocks c = convert_clocks(typed_scale, delta_t, typed, typed);
-  return compute_time_arguments(year, month, day, typed_scale, c.ut1, c.tdt, c.clock_day_carry);
+  return compute_time_arguments({year, month, day}, typed_scale, c);
 }
 
 TEST(TimeArguments, WorkedInstant2004September30) {

@@ -1,0 +1,73 @@
+#include "navigation/almanac.hpp"
+
+#include "sun/solar_series.hpp"
+
+namespace velmorand {
+
+namespace {
+
+const EventTable& event_table() {
+  static const EventTable table = prepare_event_table();
+  return table;
+}
+
+}  // namespace
+
+PassOutcome compute_pass(const Observation& observation, const PassCarry& carry) {
+  PassOutcome out;
+  PassResult& r = out.result;
+  r.observation = observation;
+  Observation& o = r.observation;
+
+  // The clock of the scale that was not typed, then the time arguments.
+  const TimeScale typed = time_scale_of(o.time_scale);
+  const ConvertedClocks clocks = convert_clocks(typed, o.delta_t_seconds, o.ut1, o.tdt);
+  o.ut1 = clocks.ut1;
+  o.tdt = clocks.tdt;
+  r.clock_day_carry = clocks.clock_day_carry;
+  const CalendarDate date{o.obs_year, o.obs_month, o.obs_day};
+  r.time = compute_time_arguments(date, typed, clocks);
+  const TimeArguments& t = r.time;
+
+  // The observation's instant: nutation, sidereal time, the Sun's place, its
+  // sight reduction, the altitude corrections and the zone time.
+  r.nutation = compute_nutation(t.centuries_tdt);
+  r.sidereal =
+      compute_sidereal_time({.days_ut1 = t.days_ut1,
+                             .centuries_ut1 = t.centuries_ut1,
+                             .nutation_longitude_arcsec = r.nutation.nutation_longitude_arcsec,
+                             .true_obliquity_deg = r.nutation.true_obliquity_deg,
+                             .longitude_deg = o.longitude_deg});
+  r.elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
+  const SolarSeries series = solar_position_series(t.jde);
+  r.sun = compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
+                             .sun_distance_au = r.elements.sun_distance_au,
+                             .nutation_longitude_arcsec = r.nutation.nutation_longitude_arcsec,
+                             .true_obliquity_deg = r.nutation.true_obliquity_deg,
+                             .gast_deg = r.sidereal.gast_deg,
+                             .ut1_day_fraction = t.ut1_day_fraction,
+                             .longitude_deg = o.longitude_deg});
+  r.observation_sight = sight_reduction(
+      {.lha_deg = r.sun.sun_lha_deg, .dec_deg = r.sun.sun_dec_deg, .lat_deg = o.latitude_deg},
+      carry.true_azimuth_deg);
+  r.corrections = compute_altitude_corrections(
+      r.observation_sight.hc_deg, r.sun.sun_horizontal_parallax_deg, r.sun.sun_semidiameter_deg);
+  r.zone_time = compute_zone_time(o.ut1, o.zone_hours);
+
+  // The day: the time offset, the meridian passage and the eight events.
+  EventsResult& e = r.events;
+  e.time_offset_hours = time_offset_hours(o.longitude_deg, o.zone_hours);
+  const EventPlace place{.date = {.calendar_date = date, .delta_t_seconds = o.delta_t_seconds},
+                         .latitude_deg = o.latitude_deg,
+                         .time_offset_hours = e.time_offset_hours};
+  e.passage = compute_meridian_passage(place, r.observation_sight.zn_deg);
+  e.search = run_event_search(place, event_table(),
+                              {.previous_event_time_hours = carry.previous_event_time_hours,
+                               .previous_zn_deg = e.passage.true_azimuth_deg});
+
+  out.carry.true_azimuth_deg = e.search.events.back().true_azimuth_deg;
+  out.carry.previous_event_time_hours = e.search.previous_event_time_hours;
+  return out;
+}
+
+}  // namespace velmorand

@@ -1,0 +1,67 @@
+#pragma once
+// One pass of the almanac as a value: everything the three screens show for
+// one observation, computed from the observation and from what the pass
+// before it left.
+
+#include "earth/nutation.hpp"
+#include "earth/sidereal_time.hpp"
+#include "navigation/altitude_corrections.hpp"
+#include "navigation/events.hpp"
+#include "navigation/observation.hpp"
+#include "navigation/sight_reduction.hpp"
+#include "sun/solar_elements.hpp"
+#include "sun/sun_place.hpp"
+#include "timescales/time_arguments.hpp"
+
+namespace velmorand {
+
+// What one pass hands to the next. Both start at 0 before the first pass.
+struct PassCarry {
+  // The azimuth (degrees) of the pass's last sight reduction, its last
+  // event's: a sight reduction at an hour angle of exactly 180 matches no
+  // quadrant rule and keeps it, so the next pass's observation starts from it.
+  double true_azimuth_deg = 0;
+  // The trial time (UT1 hours) of the last iteration of the event search,
+  // where the next pass's search starts its convergence test.
+  double previous_event_time_hours = 0;
+};
+
+// The results of one pass, as the screens print them.
+struct PassResult {
+  // The observation as the pass used it: the clock of the scale that was not
+  // typed converted by Delta T (convert_clocks), the other as typed.
+  Observation observation;
+  double clock_day_carry = 0;  // whole days the converted clock passed midnight (-1, 0, +1)
+  TimeArguments time;
+  Nutation nutation;
+  SiderealTime sidereal;
+  SolarElements elements;
+  SunPlace sun;
+  // The sight reduction of the observation itself (Hc, Zn of screen 2).
+  SightReduction observation_sight;
+  // The corrections of a sextant altitude, at the observation's Hc.
+  AltitudeCorrections corrections;
+  ClockTime zone_time;  // the UT1 clock in the zone in force
+  EventsResult events;  // the meridian passage and the eight events of screen 3
+};
+
+struct PassOutcome {
+  PassResult result;
+  PassCarry carry;  // for the next pass
+};
+
+// Everything a pass computes, without the dialog and without any output.
+// Given: the observation as the dialog leaves it (both clocks holding the
+// typed time) and the carry of the previous pass.
+// Method, in this order: the clock conversion and the time arguments
+// (compute_time_arguments), nutation, sidereal time, the solar elements and
+// series, the Sun's place, the sight reduction of the observation, the
+// altitude corrections and the zone time; then the time offset and the
+// meridian passage; then the eight events. The sight reductions chain through
+// their azimuths (an hour angle of exactly 180 keeps the azimuth before it):
+// the observation's starts from the carry, the meridian passage's from the
+// observation's, the events' from the passage's; the event search starts from
+// the carried trial time. Returned: the results and the carry of this pass.
+PassOutcome compute_pass(const Observation& observation, const PassCarry& carry);
+
+}  // namespace velmorand
