@@ -8,7 +8,7 @@ namespace velmorand {
 bool run_pass(Console& console, ProgramState& state) {
   Screen& screen = console.screen();
   run_observation_dialog(console, state.observation, state.dialog);
-  const PassOutcome pass = compute_pass(state.observation, state.carry);
+  const PassOutcome pass = compute_pass(state.observation, state.carry, state.settings);
   state.carry = pass.carry;
 
   write_screen1(screen, pass.result);

@@ -16,6 +16,7 @@ struct ProgramState {
   Observation observation;
   DialogMemory dialog;
   PassCarry carry;
+  PassSettings settings;  // from the command line, the same for every pass
 };
 
 // One whole pass: the dialog, compute_pass, screen 1, the continue wait,

@@ -13,7 +13,9 @@ const EventTable& event_table() {
 
 }  // namespace
 
-PassOutcome compute_pass(const Observation& observation, const PassCarry& carry) {
+PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
+                         const PassSettings& settings) {
+  (void)settings;  // both settings at their defaults: the screens' own values only
   PassOutcome out;
   PassResult& r = out.result;
   r.observation = observation;

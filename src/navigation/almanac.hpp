@@ -15,6 +15,19 @@
 
 namespace velmorand {
 
+// How a pass finds the meridian transit, the rise, set and twilights.
+enum class EventMethod {
+  greenwich,  // at the Greenwich meridian, moved by the time offset (the screens' own method)
+  observer,   // at the observer's meridian, with the Sun's place at each event's instant
+};
+
+// What a pass computes besides the screens' own values, as the command line
+// chose it; the same for every pass of a run.
+struct PassSettings {
+  EventMethod event_method = EventMethod::greenwich;
+  bool sight = false;  // reduce the observation's sextant sight as well
+};
+
 // What one pass hands to the next. Both start at 0 before the first pass.
 struct PassCarry {
   // The azimuth (degrees) of the pass's last sight reduction, its last
@@ -62,6 +75,7 @@ struct PassOutcome {
 // the observation's starts from the carry, the meridian passage's from the
 // observation's, the events' from the passage's; the event search starts from
 // the carried trial time. Returned: the results and the carry of this pass.
-PassOutcome compute_pass(const Observation& observation, const PassCarry& carry);
+PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
+                         const PassSettings& settings = {});
 
 }  // namespace velmorand
