@@ -72,10 +72,12 @@ bool same_settings(const termios& a, const termios& b) {
 
 // The child of forkpty acts as a job-control shell with one job, the program:
 // it runs it in a process group of its own in the foreground, continues it at
-// once whenever it stops, and reports its end as "status=exit N" or
-// "status=signal N" and then "settings=same" or "settings=changed". Only
+// once whenever it stops, and reports on the pipe `report` (keys typed after
+// the program's end are echoed on the terminal and could cut into the text
+// there): "started", then at the end "status=exit N" or "status=signal N" and
+// "settings=same" or "settings=changed". Only
 // async-signal-safe calls: the test process may have threads.
-[[noreturn]] void run_job_shell(const char* program) {
+[[noreturn]] void run_job_shell(const char* program, int report) {
   signal(SIGTTOU, SIG_IGN);
   for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(sig, SIG_DFL);
   termios before{};
@@ -90,7 +92,7 @@ bool same_settings(const termios& a, const termios& b) {
   }
   setpgid(job, job);
   tcsetpgrp(STDIN_FILENO, job);
-  write_text(STDOUT_FILENO, "started\r\n");
+  write_text(report, "started\n");
   int status = 0;
   for (;;) {
     if (waitpid(job, &status, WUNTRACED) < 0) _exit(2);
@@ -103,10 +105,9 @@ bool same_settings(const termios& a, const termios& b) {
   tcsetpgrp(STDIN_FILENO, getpgrp());
   termios after{};
   tcgetattr(STDIN_FILENO, &after);
-  write_text(STDOUT_FILENO, WIFEXITED(status) ? "\r\nstatus=exit " : "\r\nstatus=signal ");
-  write_number(STDOUT_FILENO, WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
-  write_text(STDOUT_FILENO,
-             same_settings(before, after) ? " settings=same\r\n" : " settings=changed\r\n");
+  write_text(report, WIFEXITED(status) ? "status=exit " : "status=signal ");
+  write_number(report, WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+  write_text(report, same_settings(before, after) ? " settings=same\n" : " settings=changed\n");
   // Stays until the test has read the report and ends the session.
   for (;;) pause();
 }
@@ -122,9 +123,17 @@ class TypingSession {
       size.ws_row = 24;
       size.ws_col = 80;
     }
+    int report[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0) return;
     shell_ = forkpty(&master_, nullptr, nullptr, &size);
-    if (shell_ == 0) run_job_shell(program);
+    if (shell_ == 0) {
+      close(report[0]);
+      run_job_shell(program, report[1]);
+    }
+    close(report[1]);
+    report_fd_ = report[0];
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    fcntl(report_fd_, F_SETFL, fcntl(report_fd_, F_GETFL) | O_NONBLOCK);
   }
   ~TypingSession() {
     if (shell_ > 0) {
@@ -134,6 +143,7 @@ class TypingSession {
       waitpid(shell_, nullptr, 0);
     }
     if (master_ >= 0) close(master_);
+    if (report_fd_ >= 0) close(report_fd_);
   }
   TypingSession(const TypingSession&) = delete;
   TypingSession& operator=(const TypingSession&) = delete;
@@ -181,7 +191,27 @@ class TypingSession {
     ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
   }
 
-  bool started(double seconds) { return wait_for("started", seconds); }
+  bool started(double seconds) { return wait_for_report("started\n", seconds); }
+
+  // Reads the job shell's report until it holds `text` (true), or the time is up.
+  bool wait_for_report(const std::string& text, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (report_.find(text) == std::string::npos) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      read_for(5);
+      char buf[256];
+      const ssize_t n = read(report_fd_, buf, sizeof buf);
+      if (n > 0) report_.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+  }
+
+  // The job shell's line on the program's end, or an empty text.
+  std::string end_report() const {
+    const std::size_t at = report_.find("status=");
+    if (at == std::string::npos) return "";
+    return report_.substr(at, report_.find('\n', at) - at);
+  }
 
   bool wait_for(const std::string& text, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -239,6 +269,8 @@ class TypingSession {
   pid_t shell_ = -1;
   int master_ = -1;
   std::string tail_;
+  int report_fd_ = -1;
+  std::string report_;
 };
 
 // The kinds of input of one random event.
@@ -364,7 +396,7 @@ std::string run_session(std::mt19937_64& rng, Figures& figures) {
       for (int i = 0; i < 40 && s.program() > 0; ++i) s.type("\x15\x04N");
       break;
   }
-  if (!s.wait_for(" settings=", 5)) {
+  if (!s.wait_for_report(" settings=", 5)) {
     static const char* const names[] = {"Ctrl-C", "SIGTERM", "SIGHUP", "Ctrl-U, Ctrl-D, N"};
     std::string state = "(ended)";
     if (const pid_t job = s.program(); job > 0) {
@@ -385,9 +417,7 @@ std::string run_session(std::mt19937_64& rng, Figures& figures) {
            " (state " + state + "); the terminal showed last:\n" +
            s.tail().substr(s.tail().size() > 600 ? s.tail().size() - 600 : 0);
   }
-  s.read_for(20);
-  const std::size_t at = s.tail().rfind("status=");
-  const std::string report = s.tail().substr(at, s.tail().find('\r', at) - at);
+  const std::string report = s.end_report();
   ++figures.outcomes[report];
   const bool by_sent = sent != 0 && report.find("status=signal " + std::to_string(sent) + " ") == 0;
   const bool by_status = report.find("status=exit 0 ") == 0 || report.find("status=exit 1 ") == 0;
