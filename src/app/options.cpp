@@ -12,6 +12,7 @@
 
 #include "app/dialog.hpp"
 #include "console/console.hpp"
+#include "console/entry_fields.hpp"
 
 namespace velmorand {
 
@@ -168,10 +169,12 @@ ClockTime parse_time(const std::string& value) {
   return time;
 }
 
+// A number by the dialog's reply grammar (numeric_value): an optional sign,
+// digits with at most one point, an optional exponent with E, e, D or d.
 double parse_number(const std::string& value, const char* what) {
-  static const std::regex form(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-  if (!std::regex_match(value, form)) throw Refusal{std::string("not a number of ") + what};
-  return number_of(value);
+  const std::optional<double> number = numeric_value(value);
+  if (!number) throw Refusal{std::string("not a number of ") + what};
+  return *number;
 }
 
 // An angle option: D[:M] with a hemisphere letter, or signed decimal degrees
