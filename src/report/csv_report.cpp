@@ -1,7 +1,6 @@
 // CSV after RFC 4180: a header row, comma-separated fields, CRLF line ends;
 // no field needs quoting (names, times and numbers only).
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "report/fields.hpp"
 #include "report/reports.hpp"
@@ -14,11 +13,8 @@ namespace {
 // The shortest decimal that reads back as the same double.
 std::string number_field(double x) {
   char buf[40];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    if (std::strtod(buf, nullptr) == x) break;
-  }
-  return buf;
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace

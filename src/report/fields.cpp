@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "console/number_format.hpp"
-#include "console/screen.hpp"
-#include "console/sexagesimal.hpp"
 
 namespace velmorand {
 
@@ -14,27 +12,36 @@ namespace {
 
 // The sign and the three fields of a screen's clock text (" 5:55:28", "-0:10:00").
 struct ClockFields {
+  bool valid = true;  // false for a value that is not finite or beyond 1e9 hours
   bool negative = false;
   long hours = 0, minutes = 0, seconds = 0;
 };
 
+// The fields as write_hms and write_signed_hms (no decimals) show them: the
+// seconds at or above 59.5 carried into the minutes and the hours, then
+// rounded by the mask's rule (half away from zero on 16 significant digits).
 ClockFields screen_fields(double hours, bool is_signed) {
-  Screen s;
-  if (is_signed)
-    write_signed_hms(s, hours, 2, 0);
-  else
-    write_hms(s, hours, 2, 0);
-  const std::string& t = s.text();
   ClockFields f;
-  f.negative = t.find('-') != std::string::npos;
-  long* parts[3] = {&f.hours, &f.minutes, &f.seconds};
-  std::size_t part = 0;
-  for (char c : t) {
-    if (c >= '0' && c <= '9' && part < 3)
-      *parts[part] = *parts[part] * 10 + (c - '0');
-    else if (c == ':')
-      ++part;
+  f.negative = is_signed && hours < 0;
+  const double a = std::fabs(hours);
+  if (!(a < 1e9)) {
+    f.valid = false;
+    return f;
   }
+  double whole = std::trunc(a);
+  double m = (a - whole) * 60;
+  double s = (m - std::trunc(m)) * 60;
+  if (s >= 59.5) {
+    s = 0;
+    m = m + 1;
+    if (std::trunc(m) >= 60) {
+      m = 0;
+      whole = whole + 1;
+    }
+  }
+  f.hours = static_cast<long>(whole);
+  f.minutes = static_cast<long>(std::trunc(m));
+  f.seconds = static_cast<long>(round_half_away(s, 0));
   return f;
 }
 
@@ -70,11 +77,13 @@ std::string date_text(const Observation& obs) {
 
 std::string clock_text(double hours, bool is_signed) {
   const ClockFields f = screen_fields(hours, is_signed);
+  if (!f.valid) return "--:--:--";
   return two_digit_fields(f.negative, {f.hours, f.minutes, f.seconds});
 }
 
 std::string minute_text(double hours, bool is_signed) {
   const ClockFields f = screen_fields(hours, is_signed);
+  if (!f.valid) return "--:--";
   const long minutes = f.hours * 60 + f.minutes + (f.seconds >= 30 ? 1 : 0);
   return two_digit_fields(f.negative, {minutes / 60, minutes % 60});
 }
