@@ -96,6 +96,15 @@ void print_table(const MedianReporter& r) {
   row("whole pass / libnova equivalent", "BM_whole_pass", nullptr, "BM_nova_pass_equivalent");
   row("text of the three screens", "BM_three_screens", nullptr, nullptr);
 
+  std::printf("\nTables from options against the same number of passes' computation alone\n");
+  auto table_row = [&r](const char* what, const char* table, const char* passes) {
+    std::printf("%-34s %12s %12s %9s (goal: at most 1.3)\n", what, figure(r.ns(table)).c_str(),
+                figure(r.ns(passes)).c_str(), ratio(r.ns(table), r.ns(passes)).c_str());
+  };
+  table_row("a year's table, text", "BM_year_table_text", "BM_year_passes");
+  table_row("a year's table, JSON", "BM_year_table_json", "BM_year_passes");
+  table_row("a century's CSV (36525 days)", "BM_century_csv", "BM_century_passes");
+
   std::printf("\nArithmetic floor: the trigonometric calls of one pass, replayed\n");
   std::printf("%-10s %8s %14s %14s\n", "function", "calls", "per call", "all calls");
   double floor_ns = 0;

@@ -102,11 +102,41 @@ double read_angle_group(Console& console, const AngleGroup& group, double& degre
     if (message.empty()) break;
     write_message(console, message);
   }
-  const double angle = std::fabs(degrees) + std::fabs(minutes / 60);
-  return letter == group.negative ? -angle : angle;
+  return signed_angle(degrees, minutes, letter == group.negative);
 }
 
 }  // namespace
+
+double signed_angle(double degrees, double minutes, bool negative) {
+  const double angle = std::fabs(degrees) + std::fabs(minutes / 60);
+  return negative ? -angle : angle;
+}
+
+void offer_delta_t(Observation& obs, DialogMemory& memory) {
+  // The table value when the year changes within 1620..2050, the previous
+  // pass's value for the same year, 0 outside the table.
+  if (obs.obs_year >= 1620 && obs.obs_year <= 2050) {
+    if (obs.obs_year != memory.previous_year) obs.delta_t_seconds = delta_t_lookup(obs.obs_year);
+  } else {
+    obs.delta_t_seconds = 0;
+  }
+  memory.previous_year = obs.obs_year;
+}
+
+void offer_zone(Observation& obs, DialogMemory& memory) {
+  if (obs.longitude_deg != memory.previous_longitude)
+    obs.zone_entry = zone_default(obs.longitude_deg);
+  memory.previous_longitude = obs.longitude_deg;
+}
+
+void complete_observation(Observation& obs) {
+  // The zone in force as it is: zones 13 and 14 are the zones of the date line's
+  // east side (and New Zealand's summer time), not the previous day's.
+  obs.dst_flag = obs.dst_answer == "Y";
+  obs.zone_hours = obs.zone_entry + (obs.dst_flag ? 1 : 0);
+  obs.date_jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
+  obs.weekday_index = weekday_index(obs.date_jd);
+}
 
 double gregorian_leap_year_flag(double year) {
   double flag = 0;
@@ -204,14 +234,7 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
 
   obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
 
-  // Delta T default: the table value when the year changes within 1620..2050,
-  // the previous pass's value for the same year, 0 outside the table.
-  if (obs.obs_year >= 1620 && obs.obs_year <= 2050) {
-    if (obs.obs_year != memory.previous_year) obs.delta_t_seconds = delta_t_lookup(obs.obs_year);
-  } else {
-    obs.delta_t_seconds = 0;
-  }
-  memory.previous_year = obs.obs_year;
+  offer_delta_t(obs, memory);
 
   constexpr std::string_view delta_t_header = "DELTA T:";
   group_header(console, delta_t_header);
@@ -222,9 +245,7 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
   obs.longitude_deg = read_angle_group(console, longitude_group, obs.lon_degrees_entry,
                                        obs.lon_minutes_entry, obs.lon_hemisphere, longitude_check);
 
-  if (obs.longitude_deg != memory.previous_longitude)
-    obs.zone_entry = zone_default(obs.longitude_deg);
-  memory.previous_longitude = obs.longitude_deg;
+  offer_zone(obs, memory);
 
   constexpr std::string_view zone_header = "TIME ZONE:";
   for (;;) {
@@ -245,13 +266,7 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
     if (message.empty()) break;
     write_message(console, message);
   }
-  // The zone in force as it is: zones 13 and 14 are the zones of the date line's
-  // east side (and New Zealand's summer time), not the previous day's.
-  obs.dst_flag = obs.dst_answer == "Y";
-  obs.zone_hours = obs.zone_entry + (obs.dst_flag ? 1 : 0);
-
-  obs.date_jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
-  obs.weekday_index = weekday_index(obs.date_jd);
+  complete_observation(obs);
 }
 
 }  // namespace velmorand

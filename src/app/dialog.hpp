@@ -51,6 +51,25 @@ std::string daylight_saving_check(double zone_entry, std::string_view answer);
 // outside (z - 24 floor((z + 12) / 24)).
 double zone_default(double longitude_deg);
 
+// The signed angle of an angle group, degrees: |degrees| + |minutes / 60|,
+// negated when `negative` (the letter S or W).
+double signed_angle(double degrees, double minutes, bool negative);
+
+// The Delta T default of a pass, set into obs.delta_t_seconds from obs.obs_year:
+// the table value when the year differs from the previous pass's within
+// 1620..2050, the previous value for the same year, 0 outside the table. The
+// year is remembered for the next pass.
+void offer_delta_t(Observation& obs, DialogMemory& memory);
+
+// The zone default of a pass, set into obs.zone_entry from obs.longitude_deg
+// (zone_default) when the longitude differs from the previous pass's; the
+// longitude is remembered for the next pass.
+void offer_zone(Observation& obs, DialogMemory& memory);
+
+// What the dialog derives after its groups: the daylight-saving flag from the
+// answer, the zone in force, the Julian day of the date and its weekday.
+void complete_observation(Observation& obs);
+
 // Runs one dialog, reading and writing the observation and the dialog's memory.
 void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory);
 

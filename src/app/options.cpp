@@ -1,46 +1,419 @@
 #include "app/options.hpp"
 
-#include <cerrno>
-#include <string>
+#include <getopt.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "app/dialog.hpp"
 #include "console/console.hpp"
+#include "console/entry_fields.hpp"
 
 namespace velmorand {
 
-const char* const usage_line = "usage: velmorand [--help | --version]";
+const char* const usage_line =
+    "usage: velmorand [--help | --version]\n"
+    "       velmorand [--events=greenwich|observer] [--sight]\n"
+    "       velmorand --lat=A --lon=A [--date=Y-M-D] [--time=H:M[:S]] [--tdt | --now]\n"
+    "                 [--delta-t=S] [--zone=H | --zone=local] [--dst] [--screens=LIST]\n"
+    "                 [--format=text|json|csv] [--days=N [--chart=FILE]]\n"
+    "                 [--events=greenwich|observer] [--sight]";
 
 namespace {
 
 constexpr const char* help_text =
     "velmorand: an almanac for the Sun at a text console.\n"
-    "It asks for a date, a time on UT1 or TDT, Delta T, the latitude, the\n"
-    "longitude, the time zone and daylight saving, then shows three screens:\n"
-    "the time scales and the Sun's apparent place, the data of a sun sight, and\n"
-    "the meridian passage, sunrise, sunset and twilights of the day.\n"
-    "\n"
+    "Without options it asks for a date, a time on UT1 or TDT, Delta T, the\n"
+    "latitude, the longitude, the time zone and daylight saving, then shows three\n"
+    "screens: the time scales and the Sun's apparent place, the data of a sun\n"
+    "sight, and the meridian passage, sunrise, sunset and twilights of the day.\n"
     "The answers may be piped in, one per line, in the order of the prompts;\n"
     "an empty line keeps the default.\n"
     "\n"
-    "  --help      show this text and exit\n"
-    "  --version   show the version and exit\n"
+    "With the observation options it computes one pass (or a table of days)\n"
+    "without asking, and writes the screens, JSON or CSV to standard output.\n"
+    "\n"
+    "  --help            show this text and exit\n"
+    "  --version         show the version and exit\n"
+    "  --date=Y-M-D      the date (the year may be negative or long:\n"
+    "                    --date=-0044-03-15); default: today's local date\n"
+    "  --time=H:M[:S]    the clock time, seconds with decimals; default 12:00:00\n"
+    "  --tdt             the time is on TDT; default UT1\n"
+    "  --now             the system clock's date and time in UTC, to the second,\n"
+    "                    as UT1 (not with --date, --time or --tdt)\n"
+    "  --delta-t=S       Delta T = TDT - UT1 in seconds; default: the table's\n"
+    "                    value for the year, as the dialog offers it\n"
+    "  --lat=A           the latitude: 40N, 40:30N, 40:30.5N, 40.5N, 33:52.2S, or\n"
+    "                    signed decimal degrees, north positive (-33.87)\n"
+    "  --lon=A           the longitude: 151:13E, 75W, 75:10.5w, or signed decimal\n"
+    "                    degrees, east positive (151.2); at most 180 degrees\n"
+    "  --zone=H          the standard zone, hours east of Greenwich, -12 to 14,\n"
+    "                    fractions allowed; default: the whole hour nearest\n"
+    "                    longitude / 15, as the dialog offers it\n"
+    "  --zone=local      the offset of the system's time zone (TZ) at that date\n"
+    "                    and time, daylight saving included (not with --dst)\n"
+    "  --dst             one hour of daylight saving on top of the zone\n"
+    "  --screens=LIST    the screens to write, a comma list of 1, 2 and 3;\n"
+    "                    default 1,2,3 (not with --days or --format=csv)\n"
+    "  --format=F        text (default), json or csv\n"
+    "  --days=N          a table of N days (1 to 36600) from the date\n"
+    "  --chart=FILE      with --days: an SVG chart of those days, written to FILE\n"
+    "  --events=M        greenwich (default) or observer: how the transit, the\n"
+    "                    rise, set and twilights are found\n"
+    "  --sight           reduce a sextant sight as well\n"
+    "\n"
+    "Examples:\n"
+    "  velmorand --lat=40:43N --lon=74W --zone=-5 --date=2026-06-22 --screens=3\n"
+    "  velmorand --lat=51:28.6N --lon=0 --date=2026-03-01 --days=31\n"
+    "  velmorand --lat=70N --lon=19E --date=2026-01-01 --days=365 --chart=year.svg\n"
+    "  velmorand --lat=-33.87 --lon=151.2 --zone=10 --format=json | jq '.day.events[0].zone_time'\n"
     "\n"
     "Exit status: 0 when the user quits, or the input ends at the do-again\n"
-    "wait; 1 when the input ends anywhere else or the output cannot be\n"
-    "written; 2 for an unknown option.\n"
+    "wait, and after a pass or table from options; 1 when the input ends\n"
+    "anywhere else or the output cannot be written; 2 for an unknown option\n"
+    "or a value that fails its check.\n"
     "\n"
     "See velmorand(1).\n";
+
+// The getopt_long values of the long options.
+enum OptionCode : int {
+  opt_help = 256,
+  opt_version,
+  opt_date,
+  opt_time,
+  opt_tdt,
+  opt_now,
+  opt_delta_t,
+  opt_lat,
+  opt_lon,
+  opt_zone,
+  opt_dst,
+  opt_screens,
+  opt_format,
+  opt_days,
+  opt_chart,
+  opt_events,
+  opt_sight,
+};
+
+constexpr struct option long_options[] = {
+    {"help", no_argument, nullptr, opt_help},
+    {"version", no_argument, nullptr, opt_version},
+    {"date", required_argument, nullptr, opt_date},
+    {"time", required_argument, nullptr, opt_time},
+    {"tdt", no_argument, nullptr, opt_tdt},
+    {"now", no_argument, nullptr, opt_now},
+    {"delta-t", required_argument, nullptr, opt_delta_t},
+    {"lat", required_argument, nullptr, opt_lat},
+    {"lon", required_argument, nullptr, opt_lon},
+    {"zone", required_argument, nullptr, opt_zone},
+    {"dst", no_argument, nullptr, opt_dst},
+    {"screens", required_argument, nullptr, opt_screens},
+    {"format", required_argument, nullptr, opt_format},
+    {"days", required_argument, nullptr, opt_days},
+    {"chart", required_argument, nullptr, opt_chart},
+    {"events", required_argument, nullptr, opt_events},
+    {"sight", no_argument, nullptr, opt_sight},
+    {nullptr, 0, nullptr, 0},
+};
+
+const char* option_name(int code) {
+  for (const struct option& o : long_options)
+    if (o.name != nullptr && o.val == code) return o.name;
+  return "";
+}
+
+// A check's message as an option's refusal shows it: in small letters.
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Thrown by the value parsers: the check's text.
+struct Refusal {
+  std::string check;
+};
+
+double number_of(const std::string& text) {
+  errno = 0;
+  const double value = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE && std::isinf(value)) throw Refusal{"the number is beyond range"};
+  return value;
+}
+
+void require(const std::string& message) {
+  if (!message.empty()) throw Refusal{lower(message)};
+}
+
+CalendarDate parse_date(const std::string& value) {
+  static const std::regex form(R"(([+-]?[0-9]+)-([0-9]+)-([0-9]+))");
+  std::smatch m;
+  if (!std::regex_match(value, m, form)) throw Refusal{"the date must be Y-M-D, as 2004-09-30"};
+  const CalendarDate date{number_of(m[1]), number_of(m[2]), number_of(m[3])};
+  require(date_check(date.year, date.month, date.day));
+  return date;
+}
+
+ClockTime parse_time(const std::string& value) {
+  static const std::regex form(R"(([0-9]+):([0-9]+)(:([0-9]+\.?[0-9]*|\.[0-9]+))?)");
+  std::smatch m;
+  if (!std::regex_match(value, m, form))
+    throw Refusal{"the time must be H:M or H:M:S, as 12:00 or 6:30:15.5"};
+  const ClockTime time{number_of(m[1]), number_of(m[2]), m[4].matched ? number_of(m[4]) : 0};
+  require(time_check(time.hour, time.minute, time.second, "U"));
+  return time;
+}
+
+// A number by the dialog's reply grammar (numeric_value): an optional sign,
+// digits with at most one point, an optional exponent with E, e, D or d.
+double parse_number(const std::string& value, const char* what) {
+  const std::optional<double> number = numeric_value(value);
+  if (!number) throw Refusal{std::string("not a number of ") + what};
+  return *number;
+}
+
+// An angle option: D[:M] with a hemisphere letter, or signed decimal degrees
+// (positive for `positive`, N or E).
+AngleAnswer parse_angle(const std::string& value, char positive, char negative) {
+  static const std::regex lettered(
+      R"(([+-]?[0-9]+\.?[0-9]*|[+-]?\.[0-9]+)(:([0-9]+\.?[0-9]*|\.[0-9]+))?([A-Za-z]))");
+  static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
+  std::smatch m;
+  AngleAnswer a;
+  if (std::regex_match(value, m, lettered)) {
+    a.degrees = number_of(m[1]);
+    a.minutes = m[3].matched ? number_of(m[3]) : 0;
+    a.letter =
+        std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(m[4].str()[0]))));
+    if (a.letter[0] != positive && a.letter[0] != negative)
+      throw Refusal{std::string("the letter must be ") + positive + " or " + negative};
+  } else if (std::regex_match(value, decimal)) {
+    const double x = number_of(value);
+    a.degrees = std::fabs(x);
+    a.letter = std::string(1, value[0] == '-' ? negative : positive);
+  } else {
+    throw Refusal{positive == 'N' ? "the latitude must be as 40N, 40:30.5N or -33.87"
+                                  : "the longitude must be as 75W, 151:13E or 151.2"};
+  }
+  return a;
+}
+
+AngleAnswer parse_latitude(const std::string& value) {
+  AngleAnswer a = parse_angle(value, 'N', 'S');
+  require(latitude_check(a.degrees, a.minutes, a.letter));
+  if (!(a.minutes < 60)) throw Refusal{"minutes must be below 60"};
+  return a;
+}
+
+AngleAnswer parse_longitude(const std::string& value) {
+  AngleAnswer a = parse_angle(value, 'E', 'W');
+  require(longitude_check(a.degrees, a.minutes, a.letter));
+  if (!(a.minutes < 60)) throw Refusal{"minutes must be below 60"};
+  if (!(signed_angle(a.degrees, a.minutes, false) <= 180))
+    throw Refusal{"longitude must be 0 to 180 degrees"};
+  return a;
+}
+
+std::array<bool, 3> parse_screens(const std::string& value) {
+  static const std::regex form(R"([123](,[123])*)");
+  if (!std::regex_match(value, form))
+    throw Refusal{"the screens must be a comma list of 1, 2 and 3"};
+  std::array<bool, 3> screens{};
+  for (char c : value)
+    if (c != ',') screens[static_cast<std::size_t>(c - '1')] = true;
+  return screens;
+}
+
+int parse_days(const std::string& value) {
+  static const std::regex form(R"([0-9]+)");
+  if (!std::regex_match(value, form)) throw Refusal{"days must be a whole number, 1 to 36600"};
+  const double n = number_of(value);
+  if (!(n >= 1 && n <= 36600)) throw Refusal{"days must be 1 to 36600"};
+  return static_cast<int>(n);
+}
+
+CommandLineAction refuse(const std::string& line) {
+  CommandLineAction a;
+  a.kind = CommandLineAction::Kind::refuse;
+  a.err = "velmorand: " + line + "\n";
+  a.status = 2;
+  return a;
+}
 
 }  // namespace
 
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments)
-    if (argument != "--help" && argument != "--version")
-      return {CommandLineAction::Kind::refuse, "",
-              "velmorand: unknown option '" + argument + "'\n" + usage_line + "\n", 2};
-  if (arguments.empty()) return {};
-  if (arguments.front() == "--help")
-    return {CommandLineAction::Kind::print, std::string(usage_line) + "\n\n" + help_text, "", 0};
-  return {CommandLineAction::Kind::print, "velmorand " VELMORAND_VERSION "\n", "", 0};
+  std::vector<std::string> texts;
+  texts.reserve(arguments.size() + 1);
+  texts.emplace_back("velmorand");
+  texts.insert(texts.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& t : texts) argv.push_back(t.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(texts.size());
+
+  CommandLineAction action;
+  OptionRequest& r = action.request;
+  int first_print = 0;  // opt_help or opt_version, the first one given
+  bool computing = false, have_lat = false, have_lon = false, have_date = false, have_time = false,
+       have_screens = false;
+  std::string zone_text, screens_text;
+
+  optind = 0;  // a fresh scan (glibc)
+  opterr = 0;  // the refusals are written here, one line each
+  for (;;) {
+    int index = -1;
+    const int code = getopt_long(argc, argv.data(), "+:", long_options, &index);
+    if (code == -1) break;
+    const std::string typed = optind - 1 < argc ? texts[static_cast<std::size_t>(optind - 1)] : "";
+    if (code == ':') return refuse(typed + ": needs a value (" + typed + "=...)");
+    if (code == '?') {
+      if (optopt >= opt_help)
+        return refuse("--" + std::string(option_name(optopt)) + ": takes no value");
+      if (optopt != 0)
+        return refuse(std::string("-") + static_cast<char>(optopt) + ": unknown option");
+      return refuse(typed + ": unknown option");
+    }
+    const std::string value = optarg != nullptr ? optarg : "";
+    const std::string named = "--" + std::string(option_name(code)) + "=" + value;
+    if (code != opt_help && code != opt_version && code != opt_events && code != opt_sight)
+      computing = true;
+    try {
+      switch (code) {
+        case opt_help:
+        case opt_version:
+          if (first_print == 0) first_print = code;
+          break;
+        case opt_date:
+          r.date = parse_date(value);
+          have_date = true;
+          break;
+        case opt_time:
+          r.time = parse_time(value);
+          have_time = true;
+          break;
+        case opt_tdt:
+          r.tdt = true;
+          break;
+        case opt_now:
+          r.now = true;
+          break;
+        case opt_delta_t:
+          r.delta_t_seconds = parse_number(value, "seconds");
+          break;
+        case opt_lat:
+          r.latitude = parse_latitude(value);
+          have_lat = true;
+          break;
+        case opt_lon:
+          r.longitude = parse_longitude(value);
+          have_lon = true;
+          break;
+        case opt_zone:
+          zone_text = named;
+          if (value == "local") {
+            r.zone_local = true;
+            r.zone_entry.reset();
+          } else {
+            r.zone_entry = parse_number(value, "hours");
+            r.zone_local = false;
+            require(zone_check(*r.zone_entry));
+          }
+          break;
+        case opt_dst:
+          r.dst = true;
+          break;
+        case opt_screens:
+          r.screens = parse_screens(value);
+          have_screens = true;
+          screens_text = named;
+          break;
+        case opt_format:
+          if (value == "text")
+            r.format = OutputFormat::text;
+          else if (value == "json")
+            r.format = OutputFormat::json;
+          else if (value == "csv")
+            r.format = OutputFormat::csv;
+          else
+            throw Refusal{"the format must be text, json or csv"};
+          break;
+        case opt_days:
+          r.days = parse_days(value);
+          break;
+        case opt_chart:
+          if (value.empty()) throw Refusal{"the chart needs a file name"};
+          r.chart_file = value;
+          break;
+        case opt_events:
+          if (value == "greenwich")
+            action.settings.event_method = EventMethod::greenwich;
+          else if (value == "observer")
+            action.settings.event_method = EventMethod::observer;
+          else
+            throw Refusal{"the event method must be greenwich or observer"};
+          break;
+        case opt_sight:
+          action.settings.sight = true;
+          break;
+        default:
+          return refuse(typed + ": unknown option");
+      }
+    } catch (const Refusal& refusal) {
+      return refuse(named + ": " + refusal.check);
+    }
+  }
+  if (optind < argc)
+    return refuse(texts[static_cast<std::size_t>(optind)] +
+                  ": not an option (the options are --name=value)");
+
+  if (first_print == opt_help) {
+    action.kind = CommandLineAction::Kind::print;
+    action.out = std::string(usage_line) + "\n\n" + help_text;
+    return action;
+  }
+  if (first_print == opt_version) {
+    action.kind = CommandLineAction::Kind::print;
+    action.out = "velmorand " VELMORAND_VERSION "\n";
+    return action;
+  }
+  if (!computing) return action;  // the dialog, with the settings
+
+  if (r.now && (have_date || have_time || r.tdt))
+    return refuse(std::string("--now: not with ") +
+                  (have_date   ? "--date"
+                   : have_time ? "--time"
+                               : "--tdt") +
+                  " (--now is the date and time)");
+  if (r.zone_local && r.dst)
+    return refuse("--zone=local: not with --dst (the local offset includes daylight saving)");
+  if (!r.chart_file.empty() && r.days == 0)
+    return refuse("--chart=" + r.chart_file + ": needs --days (the chart is of a table of days)");
+  if (have_screens && r.days > 0) return refuse(screens_text + ": not with --days");
+  if (have_screens && r.format == OutputFormat::csv)
+    return refuse(screens_text + ": not with --format=csv (the row is screen 3's)");
+  if (!have_lat) return refuse("--lat: missing (the place needs --lat and --lon)");
+  if (!have_lon) return refuse("--lon: missing (the place needs --lat and --lon)");
+  if (r.dst && r.zone_entry) {
+    const std::string message = daylight_saving_check(*r.zone_entry, "Y");
+    if (!message.empty()) return refuse("--dst with " + zone_text + ": " + lower(message));
+  }
+  action.kind = CommandLineAction::Kind::compute;
+  return action;
+}
+
+int write_output(const std::string& text, std::FILE* out, std::FILE* err) {
+  errno = 0;
+  const bool written = std::fputs(text.c_str(), out) >= 0 && std::fflush(out) == 0;
+  if (written) return 0;
+  const std::string message = write_error_message(errno);
+  if (!message.empty()) std::fprintf(err, "%s\n", message.c_str());
+  return 1;
 }
 
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
@@ -49,12 +422,7 @@ int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
     std::fflush(err);
     return action.status;
   }
-  errno = 0;
-  const bool written = std::fputs(action.out.c_str(), out) >= 0 && std::fflush(out) == 0;
-  if (written) return action.status;
-  const std::string message = write_error_message(errno);
-  if (!message.empty()) std::fprintf(err, "%s\n", message.c_str());
-  return 1;
+  return write_output(action.out, out, err) == 0 ? action.status : 1;
 }
 
 }  // namespace velmorand

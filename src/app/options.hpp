@@ -1,31 +1,76 @@
 #pragma once
-// The command line: no argument runs the almanac; --help and --version print
-// a text and end; anything else is refused.
+// The command line: no argument runs the almanac's dialog; --help and
+// --version print a text and end; the observation options run one pass (or a
+// table of days) without the dialog; anything else is refused.
 
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "navigation/almanac.hpp"
+#include "timescales/julian_day.hpp"
+#include "timescales/time_arguments.hpp"
+
 namespace velmorand {
+
+// A place option as typed, split as the dialog's angle group holds it:
+// degrees and minutes not negative, the letter N/S or E/W in capitals.
+struct AngleAnswer {
+  double degrees = 0;
+  double minutes = 0;
+  std::string letter;
+};
+
+enum class OutputFormat { text, json, csv };
+
+// The observation options of a run without the dialog, each checked as the
+// dialog checks its group. What is not given is filled in by run_from_options
+// (today's date, 12:00:00, the dialog's defaults of Delta T and zone).
+struct OptionRequest {
+  std::optional<CalendarDate> date;               // --date
+  std::optional<ClockTime> time;                  // --time
+  bool tdt = false;                               // --tdt: the time is on TDT
+  bool now = false;                               // --now: the system clock's UTC, as UT1
+  std::optional<double> delta_t_seconds;          // --delta-t
+  AngleAnswer latitude;                           // --lat
+  AngleAnswer longitude;                          // --lon
+  std::optional<double> zone_entry;               // --zone=H, hours east of Greenwich
+  bool zone_local = false;                        // --zone=local
+  bool dst = false;                               // --dst
+  std::array<bool, 3> screens{true, true, true};  // --screens: screens 1, 2 and 3
+  OutputFormat format = OutputFormat::text;       // --format
+  int days = 0;                                   // --days, 0 without it
+  std::string chart_file;                         // --chart, empty without it
+};
 
 // What main does with its arguments.
 struct CommandLineAction {
-  enum class Kind { run, print, refuse };
+  // run: the dialog; print: out to standard output; refuse: err to standard
+  // error; compute: a pass or a table from `request`.
+  enum class Kind { run, print, refuse, compute };
   Kind kind = Kind::run;
-  std::string out;  // text for standard output (print)
-  std::string err;  // text for standard error (refuse)
-  int status = 0;   // exit status of print and refuse
+  std::string out;        // text for standard output (print)
+  std::string err;        // one line for standard error (refuse)
+  int status = 0;         // exit status of print and refuse
+  PassSettings settings;  // --events and --sight, for the dialog and for compute alike
+  OptionRequest request;  // compute
 };
 
-// The usage line, as --help and a refused argument show it.
+// The usage line, as --help shows it.
 extern const char* const usage_line;
 
-// The action for the program's arguments (argv without the program's name).
-// Any argument other than "--help" and "--version" is refused: the message
-// "velmorand: unknown option 'X'" for the first such X and the usage line go
-// to standard error, status 2. Otherwise the first argument decides: "--help"
-// prints the usage text, "--version" prints "velmorand " and the build's version (5.4), both with
-// status 0; no argument runs the program.
+// The action for the program's arguments (argv without the program's name),
+// parsed by getopt_long: long options only, "--name=value" or "--name value",
+// unambiguous abbreviations, "--" ends the options and no other argument is
+// taken. --help or --version (the first of them) prints the usage text or
+// "velmorand " and the build's version, status 0, once every option parsed.
+// No option at all, or only --events and --sight, runs the dialog. Any other
+// option computes without the dialog. A value that fails its check, an
+// unknown option, a missing value or --lat or --lon, an argument that is no
+// option, or two options that exclude each other refuse with status 2 and one
+// line "velmorand: <option>=<value>: <check>" on standard error.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 
 // Writes a print or refuse action's text to `out` or `err` and returns its
@@ -33,5 +78,9 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
 // "velmorand: write error: <reason>" on `err`, except for a closed pipe
 // (EPIPE), which ends quietly.
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err);
+
+// Writes `text` to `out` and flushes it; 0, or 1 with the write error's line
+// on `err` (none for a closed pipe).
+int write_output(const std::string& text, std::FILE* out, std::FILE* err);
 
 }  // namespace velmorand

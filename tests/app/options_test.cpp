@@ -13,25 +13,33 @@ namespace {
 
 using Kind = CommandLineAction::Kind;
 
-TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
+TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintUnknownArgumentsAreRefused) {
   struct Case {
     std::vector<std::string> arguments;
     Kind kind;
     int status;
     std::string err;  // exact, for a refusal
   };
-  const std::string usage = "usage: velmorand [--help | --version]\n";
   const Case cases[] = {
       {{}, Kind::run, 0, ""},
+      {{"--"}, Kind::run, 0, ""},                            // the options end, and there were none
+      {{"--events=observer", "--sight"}, Kind::run, 0, ""},  // the dialog, with those settings
       {{"--help"}, Kind::print, 0, ""},
       {{"--version"}, Kind::print, 0, ""},
       {{"--version", "--help"}, Kind::print, 0, ""},  // the first decides
-      {{"--bogus"}, Kind::refuse, 2, "velmorand: unknown option '--bogus'\n" + usage},
-      {{"-h"}, Kind::refuse, 2, "velmorand: unknown option '-h'\n" + usage},
-      {{"--help", "x"}, Kind::refuse, 2, "velmorand: unknown option 'x'\n" + usage},
-      {{"2004", "--nope"}, Kind::refuse, 2, "velmorand: unknown option '2004'\n" + usage},
-      {{""}, Kind::refuse, 2, "velmorand: unknown option ''\n" + usage},
-      {{"--"}, Kind::refuse, 2, "velmorand: unknown option '--'\n" + usage},
+      {{"--hel"}, Kind::print, 0, ""},                // an unambiguous abbreviation
+      {{"--bogus"}, Kind::refuse, 2, "velmorand: --bogus: unknown option\n"},
+      {{"-h"}, Kind::refuse, 2, "velmorand: -h: unknown option\n"},
+      {{"--help", "x"},
+       Kind::refuse,
+       2,
+       "velmorand: x: not an option (the options are --name=value)\n"},
+      {{"2004", "--nope"},
+       Kind::refuse,
+       2,
+       "velmorand: 2004: not an option (the options are --name=value)\n"},
+      {{""}, Kind::refuse, 2, "velmorand: : not an option (the options are --name=value)\n"},
+      {{"--lat=40N", "--lon=75W"}, Kind::compute, 0, ""},
   };
   for (const Case& c : cases) {
     const CommandLineAction a = action_for_arguments(c.arguments);
@@ -43,13 +51,42 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
       EXPECT_EQ(a.out, "") << name;
     }
   }
+  EXPECT_EQ(action_for_arguments({"--events=observer"}).settings.event_method,
+            EventMethod::observer);
+  EXPECT_TRUE(action_for_arguments({"--sight", "--lat=1N", "--lon=1E"}).settings.sight);
   EXPECT_EQ(action_for_arguments({"--version"}).out, "velmorand 5.4\n");
   EXPECT_EQ(action_for_arguments({"--version", "--help"}).out, "velmorand 5.4\n");
   const std::string help = action_for_arguments({"--help"}).out;
-  EXPECT_TRUE(help.starts_with(usage)) << help;
-  for (const char* part : {"one per line", "Exit status: 0", "1 when the input ends", "2 for an",
-                           "See velmorand(1).\n"})
+  EXPECT_TRUE(help.starts_with(usage_line)) << help;
+  for (const char* part :
+       {"one per line", "Exit status: 0", "1 when the input ends", "2 for an", "--lat=A",
+        "--zone=local", "--days=N", "--chart=FILE", "--format=F", "See velmorand(1).\n"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+// The values as the options give them to the pass: the dialog's fields.
+TEST(CommandLine, ValuesAreSplitAsTheDialogsFields) {
+  const CommandLineAction a = action_for_arguments(
+      {"--lat", "33:52.2s", "--lon=-151.25", "--date=-0044-03-15", "--time=6:30:15.5", "--tdt",
+       "--delta-t=1d2", "--zone=5.5", "--dst", "--format=json"});
+  ASSERT_EQ(a.kind, Kind::compute) << a.err;
+  const OptionRequest& r = a.request;
+  EXPECT_EQ(r.latitude.degrees, 33);
+  EXPECT_EQ(r.latitude.minutes, 52.2);
+  EXPECT_EQ(r.latitude.letter, "S");
+  EXPECT_EQ(r.longitude.degrees, 151.25);
+  EXPECT_EQ(r.longitude.minutes, 0);
+  EXPECT_EQ(r.longitude.letter, "W");
+  ASSERT_TRUE(r.date);
+  EXPECT_EQ(r.date->year, -44);
+  EXPECT_EQ(r.date->month, 3);
+  ASSERT_TRUE(r.time);
+  EXPECT_EQ(r.time->second, 15.5);
+  EXPECT_TRUE(r.tdt);
+  EXPECT_EQ(r.delta_t_seconds, 100);  // the dialog's number grammar
+  EXPECT_EQ(r.zone_entry, 5.5);
+  EXPECT_TRUE(r.dst);
+  EXPECT_EQ(r.format, OutputFormat::json);
 }
 
 std::string contents(std::FILE* f) {
@@ -87,8 +124,7 @@ TEST(CommandLine, AFailedWriteIsNamedOnStandardErrorExceptAClosedPipe) {
   EXPECT_EQ(carry_out(help, out, err3), 0);
   EXPECT_EQ(contents(out), help.out);
   EXPECT_EQ(carry_out(action_for_arguments({"--bogus"}), out, err3), 2);
-  EXPECT_EQ(contents(err3),
-            "velmorand: unknown option '--bogus'\nusage: velmorand [--help | --version]\n");
+  EXPECT_EQ(contents(err3), "velmorand: --bogus: unknown option\n");
   for (std::FILE* f : {err, err2, out, err3}) std::fclose(f);
 }
 

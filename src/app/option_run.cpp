@@ -1,0 +1,205 @@
+#include "app/option_run.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/dialog.hpp"
+#include "app/driver.hpp"
+#include "report/chart.hpp"
+#include "report/reports.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// The length of a month by the dialog's rule (a Gregorian leap year for every year).
+double month_length(double year, double month) {
+  if (month == 2) return gregorian_leap_year_flag(year) == 1 ? 29 : 28;
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  return 31;
+}
+
+// The calendar day after `obs`'s date (day 0 of a month is followed by day 1).
+void next_day(Observation& obs) {
+  obs.obs_day += 1;
+  if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
+    obs.obs_day = 1;
+    obs.obs_month += 1;
+    if (obs.obs_month > 12) {
+      obs.obs_month = 1;
+      obs.obs_year += 1;
+    }
+  }
+}
+
+// The offset of the system's time zone (hours east) at the instant of the
+// observation's date and clock taken as UTC; false when that instant is
+// outside what the C library can convert.
+bool local_offset_hours(const Observation& obs, double& hours) {
+  const double jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
+  const double seconds =
+      (jd - 2440587.5) * 86400 + obs.entry_hour * 3600 + obs.entry_minute * 60 + obs.entry_second;
+  if (!(std::fabs(seconds) < 1e15)) return false;
+  const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return false;
+  hours = static_cast<double>(local.tm_gmtoff) / 3600;
+  return true;
+}
+
+// Writes `text` to the file `path`; an empty message, or the reason it failed.
+std::string write_file(const std::string& path, const std::string& text) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f == nullptr) return std::strerror(errno);
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const int write_errno = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (!written) return std::strerror(write_errno != 0 ? write_errno : EIO);
+  if (!closed) return std::strerror(errno);
+  return "";
+}
+
+}  // namespace
+
+FirstObservation first_observation(const OptionRequest& r, std::time_t now,
+                                   const CalendarDate& today) {
+  FirstObservation first;
+  Observation& o = first.observation;
+  o = initial_state(today).observation;
+  if (r.now) {
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    o.obs_year = utc.tm_year + 1900.0;
+    o.obs_month = utc.tm_mon + 1;
+    o.obs_day = utc.tm_mday;
+    o.entry_hour = utc.tm_hour;
+    o.entry_minute = utc.tm_min;
+    o.entry_second = utc.tm_sec > 59 ? 59 : utc.tm_sec;  // a leap second kept within the minute
+  } else {
+    const CalendarDate date = r.date.value_or(today);
+    o.obs_year = date.year;
+    o.obs_month = date.month;
+    o.obs_day = date.day;
+    const ClockTime time = r.time.value_or(ClockTime{12, 0, 0});
+    o.entry_hour = time.hour;
+    o.entry_minute = time.minute;
+    o.entry_second = time.second;
+  }
+  o.time_scale = r.tdt ? "T" : "U";
+  o.lat_degrees_entry = r.latitude.degrees;
+  o.lat_minutes_entry = r.latitude.minutes;
+  o.lat_hemisphere = r.latitude.letter;
+  o.latitude_deg = signed_angle(r.latitude.degrees, r.latitude.minutes, r.latitude.letter == "S");
+  o.lon_degrees_entry = r.longitude.degrees;
+  o.lon_minutes_entry = r.longitude.minutes;
+  o.lon_hemisphere = r.longitude.letter;
+  o.longitude_deg =
+      signed_angle(r.longitude.degrees, r.longitude.minutes, r.longitude.letter == "W");
+  if (r.zone_local) {
+    double hours = 0;
+    if (!local_offset_hours(o, hours)) {
+      first.refusal = "velmorand: --zone=local: the time zone has no offset for that date";
+      return first;
+    }
+    const std::string message = zone_check(hours);
+    if (!message.empty()) {
+      first.refusal = "velmorand: --zone=local: the offset " + std::to_string(hours) + ": ";
+      for (char c : message) first.refusal += static_cast<char>(std::tolower(c));
+      return first;
+    }
+    o.zone_entry = hours;
+  } else if (r.zone_entry) {
+    o.zone_entry = *r.zone_entry;
+  }
+  o.dst_answer = r.dst ? "Y" : "N";
+  first.ok = true;
+  return first;
+}
+
+int run_from_options(const OptionRequest& r, const PassSettings& settings, std::time_t now,
+                     const CalendarDate& today, std::FILE* out, std::FILE* err) {
+  const FirstObservation first = first_observation(r, now, today);
+  if (!first.ok) {
+    std::fprintf(err, "%s\n", first.refusal.c_str());
+    return 2;
+  }
+  Observation obs = first.observation;
+  const double given_zone = obs.zone_entry;
+  const bool zone_given = r.zone_local || r.zone_entry.has_value();
+  DialogMemory memory;
+  PassCarry carry;
+
+  // One pass as the dialog would end it with these answers: the defaults of
+  // Delta T and zone by the dialog's rules, then the answers given.
+  auto pass = [&]() {
+    obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
+    offer_delta_t(obs, memory);
+    if (r.delta_t_seconds) obs.delta_t_seconds = *r.delta_t_seconds;
+    offer_zone(obs, memory);
+    if (zone_given) obs.zone_entry = given_zone;
+    complete_observation(obs);
+    PassOutcome outcome = compute_pass(obs, carry, settings);
+    carry = outcome.carry;
+    return std::move(outcome.result);
+  };
+
+  const EventMethod method = settings.event_method;
+  std::string text;
+  if (r.days == 0) {
+    const PassResult result = pass();
+    switch (r.format) {
+      case OutputFormat::text:
+        text = screens_text(result, r.screens);
+        break;
+      case OutputFormat::json:
+        text = pass_json(result, r.screens, method);
+        break;
+      case OutputFormat::csv:
+        text = csv_header() + csv_row(result, method);
+        break;
+    }
+    return write_output(text, out, err);
+  }
+
+  std::vector<PassResult> days;
+  if (!r.chart_file.empty()) days.reserve(static_cast<std::size_t>(r.days));
+  for (int k = 0; k < r.days; ++k) {
+    if (k > 0) next_day(obs);
+    PassResult result = pass();
+    switch (r.format) {
+      case OutputFormat::text:
+        if (k == 0) text = table_heading(result.observation, method);
+        text += table_row(result);
+        break;
+      case OutputFormat::json:
+        if (k == 0) text = days_json_head(result, method);
+        text += days_json_day(result, method, k == 0);
+        break;
+      case OutputFormat::csv:
+        if (k == 0) text = csv_header();
+        text += csv_row(result, method);
+        break;
+    }
+    if (!r.chart_file.empty()) days.push_back(std::move(result));
+  }
+  if (r.format == OutputFormat::text) text += table_legend();
+  if (r.format == OutputFormat::json) text += days_json_tail();
+
+  if (!r.chart_file.empty()) {
+    // The chart writer's call site: the SVG text of the table's days.
+    const Observation& o = days.front().observation;
+    const ChartHeading heading{o.latitude_deg, o.longitude_deg, o.zone_hours, o.dst_flag, method};
+    const std::string failure = write_file(r.chart_file, chart_svg(heading, days));
+    if (!failure.empty()) {
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
+      return 1;
+    }
+  }
+  return write_output(text, out, err);
+}
+
+}  // namespace velmorand

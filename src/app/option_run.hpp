@@ -1,0 +1,35 @@
+#pragma once
+// A run without the dialog: one pass, or a table of days, from the options.
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/options.hpp"
+#include "timescales/julian_day.hpp"
+
+namespace velmorand {
+
+// The observation of the options' first day: the date and clock (--now: the
+// UTC of `now`; else --date or `today`, --time or 12:00:00), the time scale,
+// the place, the zone given or --zone=local's offset, daylight saving. Delta
+// T and the zone default are left to the pass (offer_delta_t, offer_zone).
+// Nothing when --zone=local has no offset for that instant (message in
+// `refusal`).
+struct FirstObservation {
+  bool ok = false;
+  Observation observation;
+  std::string refusal;  // the status-2 line when not ok
+};
+FirstObservation first_observation(const OptionRequest& request, std::time_t now,
+                                   const CalendarDate& today);
+
+// The passes of the options, in order, each as the dialog's pass with the
+// same answers computes it, and their output: the screens, JSON or CSV of
+// one pass, or the table of --days with what each pass carries to the next;
+// the chart of --chart written to its file. Returns the exit status: 0; 1
+// when the output or the chart cannot be written (the message on `err`, none
+// for a closed pipe); 2 for an instant without a local offset.
+int run_from_options(const OptionRequest& request, const PassSettings& settings, std::time_t now,
+                     const CalendarDate& today, std::FILE* out, std::FILE* err);
+
+}  // namespace velmorand

@@ -1,0 +1,53 @@
+// CSV after RFC 4180: a header row, comma-separated fields, CRLF line ends;
+// no field needs quoting (names, times and numbers only).
+#include <charconv>
+
+#include "report/fields.hpp"
+#include "report/reports.hpp"
+#include "screens/names.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// The shortest decimal that reads back as the same double.
+std::string number_field(double x) {
+  char buf[40];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::string csv_header() {
+  std::string h = "date,weekday,transit_time,transit_altitude_deg,transit_side";
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::string k(event_key(i));
+    h += "," + k + "_time," + k + "_day," + k + "_status," + k + "_azimuth_deg";
+  }
+  h += ",daylight,daylight_h,method\r\n";
+  return h;
+}
+
+std::string csv_row(const PassResult& pass, EventMethod method) {
+  const EventsResult& ev = pass.events;
+  const MeridianPassage& m = ev.passage;
+  std::string r = date_text(pass.observation) + "," +
+                  std::string(weekday_name(pass.observation.weekday_index)) + "," +
+                  clock_text(m.meridian_transit_hours, true) + "," +
+                  number_field(m.computed_altitude_deg) + "," +
+                  (m.transit_side == Hemisphere::south ? "south" : "north");
+  for (const EventResult& e : ev.search.events) {
+    if (e.status == EventStatus::found)
+      r += "," + clock_text(e.event_time_hours) + "," + std::string(day_key(e.event_day)) + "," +
+           std::string(status_key(e)) + "," + number_field(e.true_azimuth_deg);
+    else
+      r += ",,," + std::string(status_key(e)) + ",";
+  }
+  r += "," + clock_text(ev.search.daylight_duration_hours, true) + "," +
+       number_field(ev.search.daylight_duration_hours) + "," + std::string(method_key(method)) +
+       "\r\n";
+  return r;
+}
+
+}  // namespace velmorand

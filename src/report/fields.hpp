@@ -1,0 +1,48 @@
+#pragma once
+// The values of a pass as the report writers show them: dates, clock times as
+// the screens round them, and the names of statuses, days and sides.
+
+#include <string>
+#include <string_view>
+
+#include "navigation/almanac.hpp"
+
+namespace velmorand {
+
+// "YYYY-MM-DD" of the observation's date: the year with at least four digits
+// and its sign when negative; a year of 1e15 or more in magnitude in the
+// plain exponent form (1E+16).
+std::string date_text(const Observation& obs);
+
+// "hh:mm:ss" of a time in hours as screen 3 writes it (write_hms, whole
+// seconds), the hours with two digits; a negative value keeps its "-" when
+// `is_signed` (write_signed_hms).
+std::string clock_text(double hours, bool is_signed = false);
+
+// The same time to the minute, "hh:mm", rounded from the whole seconds that
+// clock_text shows (30 seconds and more up).
+std::string minute_text(double hours, bool is_signed = false);
+
+// The clock of an observation's field as typed, "hh:mm:ss" with the seconds'
+// decimals when there are any.
+std::string entry_clock_text(const ClockTime& clock);
+
+// The event names of the reports, in the order of EventsResult's events:
+// rise, civil_begin, nautical_begin, astronomical_begin, set, civil_end,
+// nautical_end, astronomical_end.
+std::string_view event_key(std::size_t index);
+
+// found, always_above, always_below, or unsettled when the search stopped at
+// its last allowed iteration.
+std::string_view status_key(const EventResult& event);
+
+// previous, same or following.
+std::string_view day_key(EventDay day);
+
+// greenwich or observer.
+std::string_view method_key(EventMethod method);
+
+// Hours as a decimal from a clock (hour + minute / 60 + second / 3600).
+double clock_hours(const ClockTime& clock);
+
+}  // namespace velmorand

@@ -1,0 +1,119 @@
+#include <cstdio>
+
+#include "console/number_format.hpp"
+#include "console/screen.hpp"
+#include "console/sexagesimal.hpp"
+#include "report/fields.hpp"
+#include "report/reports.hpp"
+#include "screens/names.hpp"
+#include "screens/screens.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// A screen's text without the clearing that begins it.
+std::string screen_lines(void (*writer)(Screen&, const PassResult&), const PassResult& pass) {
+  Screen s;
+  writer(s, pass);
+  std::string text = s.take();
+  if (!text.empty() && text.front() == '\f') text.erase(0, 1);
+  return text;
+}
+
+std::string mask_text(std::string_view mask, double value) {
+  return masked_number(mask, value);
+}
+
+// `text` right-aligned in `width` columns.
+std::string right(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The width of one event's cell: a day mark or blank, hh:mm, a blank, the azimuth.
+constexpr std::size_t event_cell = 10;
+
+}  // namespace
+
+std::string screens_text(const PassResult& pass, const ScreenChoice& screens) {
+  static constexpr void (*writers[3])(Screen&, const PassResult&) = {write_screen1, write_screen2,
+                                                                     write_screen3};
+  std::string out;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!screens[i]) continue;
+    if (!out.empty()) out += '\n';
+    out += screen_lines(writers[i], pass);
+  }
+  return out;
+}
+
+std::string table_heading(const Observation& first, EventMethod method) {
+  Screen s;
+  s.write(" SUN RISE, SET AND TWILIGHT   LAT ");
+  write_dm(s, first.latitude_deg, 2, 1);
+  s.write(first.lat_hemisphere);
+  s.write("   LON ");
+  write_dm(s, first.longitude_deg, 3, 1);
+  s.write(first.lon_hemisphere);
+  s.write("   ZONE UT");
+  write_number_with_mask(s, "###.#", first.zone_entry);
+  s.write(first.dst_flag ? "   DAYLIGHT SAVING +1 H" : "   NO DAYLIGHT SAVING");
+  s.write("   EVENTS AT ");
+  s.write(method == EventMethod::observer ? "THE OBSERVER" : "GREENWICH");
+  s.end_line();
+  s.write(" TIMES ARE ZONE TIMES");
+  if (first.dst_flag) s.write(" WITH DAYLIGHT SAVING");
+  s.write(", HH:MM; AZIMUTHS IN DEGREES");
+  s.end_line();
+  s.end_line();
+  // Column heads over the cells of table_row.
+  std::string heads = " DATE       DAY  TRAN     ";
+  for (const char* name : {"RISE", "CIVI", "NAUT", "ASTR", "SET", "CIVI", "NAUT", "ASTR"}) {
+    std::string cell = std::string("  ") + name;
+    cell.resize(event_cell + 1, ' ');
+    heads += cell;
+  }
+  heads += "   DUR";
+  s.write(heads);
+  s.end_line();
+  return s.take();
+}
+
+std::string table_row(const PassResult& pass) {
+  const Observation& obs = pass.observation;
+  const EventsResult& ev = pass.events;
+  std::string line = " " + date_text(obs);
+  if (line.size() < 12) line.resize(12, ' ');
+  const std::string_view weekday = weekday_name(obs.weekday_index);
+  line += " " + std::string(weekday.substr(0, 3)) + " ";
+  const MeridianPassage& p = ev.passage;
+  line += right(minute_text(p.meridian_transit_hours, true), 6);
+  line += p.transit_side == Hemisphere::south ? " s" : " n";
+  line += mask_text("##", p.computed_altitude_deg);
+  for (const EventResult& e : ev.search.events) {
+    std::string cell;
+    if (e.status == EventStatus::found) {
+      cell = e.event_day == EventDay::following  ? "f"
+             : e.event_day == EventDay::previous ? "p"
+                                                 : " ";
+      cell += minute_text(e.event_time_hours) + " " + mask_text("###", e.true_azimuth_deg);
+    } else {
+      cell = e.status == EventStatus::always_above ? " ^^^^^" : " -----";
+    }
+    cell.resize(event_cell, ' ');
+    line += " " + cell;
+  }
+  line += " " + right(minute_text(ev.search.daylight_duration_hours, true), 6);
+  line += '\n';
+  return line;
+}
+
+std::string table_legend() {
+  return "\n"
+         " f: THE FOLLOWING DAY, p: THE PREVIOUS DAY (ZONE TIME)\n"
+         " ^^^^^: ALWAYS ABOVE, -----: ALWAYS BELOW (THE SUN STAYS ABOVE OR BELOW\n"
+         "        THAT EVENT'S ALTITUDE ALL DAY)\n"
+         " TRAN: MERIDIAN TRANSIT, s OR n OF THE ZENITH AND THE ALTITUDE; DUR: RISE TO SET\n";
+}
+
+}  // namespace velmorand
