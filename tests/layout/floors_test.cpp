@@ -1,7 +1,8 @@
 // The floors of src/: every quoted #include of a source file names a folder on
 // a lower floor, or its own folder. console and timescales (floor 1) know
 // nothing of each other; sun may use earth (both floor 2); the computation
-// floors (1 to 3) know nothing of console, screens or app.
+// floors (1 to 3) know nothing of console, screens, report or app; screens
+// and report (both floor 4) know nothing of each other.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,8 +17,8 @@ namespace velmorand::test {
 namespace {
 
 const std::map<std::string, int> floors = {
-    {"console", 1},    {"timescales", 1}, {"earth", 2}, {"sun", 2},
-    {"navigation", 3}, {"screens", 4},    {"app", 5},
+    {"console", 1},    {"timescales", 1}, {"earth", 2},  {"sun", 2},
+    {"navigation", 3}, {"screens", 4},    {"report", 4}, {"app", 5},
 };
 
 // Whether a file in folder `from` may include a header of folder `to`.
@@ -96,6 +97,11 @@ TEST(Floors, TheRulesOnSingleIncludes) {
       {"navigation", "#include \"screens/names.hpp\"", false},
       {"sun", "#include \"app/state.hpp\"", false},
       {"screens", "#include \"app/state.hpp\"", false},
+      {"report", "#include \"navigation/almanac.hpp\"", true},
+      {"report", "#include \"console/number_format.hpp\"", true},
+      {"report", "#include \"screens/names.hpp\"", false},  // same floor
+      {"report", "#include \"app/pass.hpp\"", false},
+      {"navigation", "#include \"report/chart.hpp\"", false},
       {"screens", "  #  include \"app/state.hpp\"", false},
       {"earth", "#include \"nutation.hpp\"", false},  // no folder
       {"app", "#include \"tools/x.hpp\"", false},     // no such floor
