@@ -20,9 +20,10 @@ PROGRAM_PACKAGES := cmake g++ make libedit-dev nlohmann-json3-dev
 PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference
 # libraries, clang and its sanitizer and fuzzer run-time, strace and time for
-# the whole-process figures, mandoc for the manual page's lint.
+# the whole-process figures, mandoc for the manual page's lint, libxml2 (found
+# by pkg-config) to parse the chart in the suite.
 TEST_PACKAGES    := libgtest-dev libbenchmark-dev liberfa-dev libnova-dev \
-                    clang libclang-rt-dev strace time mandoc
+                    clang libclang-rt-dev strace time mandoc libxml2-dev pkg-config
 
 # Configure without the tests: what the program, its installation and its
 # package need.

@@ -8,6 +8,8 @@
 
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
+#include "console/screen.hpp"
+#include "console/sexagesimal.hpp"
 #include "report/chart.hpp"
 #include "report/reports.hpp"
 
@@ -120,6 +122,21 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
   return first;
 }
 
+// The place as the chart's title gives it: latitude and longitude in degrees
+// and minutes, as screen 2 writes them, with their letters.
+namespace {
+std::string place_text(const Observation& o) {
+  Screen s;
+  write_dm(s, std::fabs(o.latitude_deg), 2, 1);  // the letters give the sides
+  s.write(o.lat_hemisphere + " ");
+  write_dm(s, std::fabs(o.longitude_deg), 3, 1);
+  s.write(o.lon_hemisphere);
+  std::string text = s.take();
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+}  // namespace
+
 int run_from_options(const OptionRequest& r, const PassSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err) {
   const FirstObservation first = first_observation(r, now, today);
@@ -192,7 +209,8 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   if (!r.chart_file.empty()) {
     // The chart writer's call site: the SVG text of the table's days.
     const Observation& o = days.front().observation;
-    const ChartHeading heading{o.latitude_deg, o.longitude_deg, o.zone_hours, o.dst_flag, method};
+    const ChartHeading heading{place_text(o), o.zone_entry, o.dst_flag,
+                               method == EventMethod::observer ? "observer" : "greenwich"};
     const std::string failure = write_file(r.chart_file, chart_svg(heading, days));
     if (!failure.empty()) {
       std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());

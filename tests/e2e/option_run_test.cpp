@@ -443,8 +443,9 @@ TEST(OptionRun, EveryNumberOfTheJsonAgreesWithItsScreenToThePrintedResolution) {
         const auto& t = j["day"]["transit"];
         EXPECT_EQ(to_minutes(line.substr(8, 9)), to_minutes(t["zone_time"].get<std::string>()));
         const std::string altitude = line.substr(line.find('(') + 2, 2);
-        if (altitude.find('%') == std::string::npos)
+        if (altitude.find('%') == std::string::npos) {
           EXPECT_NEAR(t["altitude_deg"].get<double>(), std::stod(altitude), 0.5 + 1e-9);
+        }
         EXPECT_EQ(line[line.find('(') + 1] == 's' ? "south" : "north", t["side"]);
       }
       const bool event_line =
@@ -572,9 +573,9 @@ TEST(OptionRun, NowZoneLocalAndTheChartFile) {
   EXPECT_EQ(chart.status, 0) << chart.err;
   std::FILE* f = std::fopen(svg.c_str(), "r");
   ASSERT_NE(f, nullptr);
-  char head[5] = "";
-  EXPECT_EQ(std::fread(head, 1, 4, f), 4u);
-  EXPECT_EQ(std::string(head), "<svg");
+  char head[6] = "";
+  EXPECT_EQ(std::fread(head, 1, 5, f), 5u);
+  EXPECT_EQ(std::string(head), "<?xml");  // the chart's own XML declaration
   std::fclose(f);
   std::remove(svg.c_str());
   const ProcessResult bad =

@@ -1,7 +1,9 @@
 // The floors of src/: every quoted #include of a source file names a folder on
 // a lower floor, or its own folder. console and timescales (floor 1) know
 // nothing of each other; sun may use earth (both floor 2); the computation
-// floors (1 to 3) know nothing of console, screens or app.
+// floors (1 to 3) know nothing of console, screens, report or app; the
+// screens (floor 4) know nothing of the report writers (floor 5), which may
+// use them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,6 +98,12 @@ TEST(Floors, TheRulesOnSingleIncludes) {
       {"navigation", "#include \"screens/names.hpp\"", false},
       {"sun", "#include \"app/state.hpp\"", false},
       {"screens", "#include \"app/state.hpp\"", false},
+      {"screens", "#include \"report/reports.hpp\"", false},
+      {"report", "#include \"navigation/almanac.hpp\"", true},
+      {"report", "#include \"console/number_format.hpp\"", true},
+      {"report", "#include \"screens/names.hpp\"", true},  // the screens' floor is below
+      {"report", "#include \"app/pass.hpp\"", false},
+      {"navigation", "#include \"report/chart.hpp\"", false},
       {"screens", "  #  include \"app/state.hpp\"", false},
       {"earth", "#include \"nutation.hpp\"", false},  // no folder
       {"app", "#include \"tools/x.hpp\"", false},     // no such floor

@@ -1,0 +1,513 @@
+// The chart of a run of days: the bands of one day's column from its events
+// and their statuses, and the SVG document, parsed with libxml2: what a year
+// at 70 N draws in late June and late December, the title, the month names,
+// the legend, and the size of a year's and a century's chart.
+#include "report/chart.hpp"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmorand::test {
+namespace {
+
+constexpr auto found = EventStatus::found;
+constexpr auto above = EventStatus::always_above;
+constexpr auto below = EventStatus::always_below;
+constexpr auto same = EventDay::same;
+constexpr auto prev = EventDay::previous;
+constexpr auto next = EventDay::following;
+
+// ---- one day's column ----
+
+struct Event {
+  EventStatus status;
+  double hours;  // zone time on its day
+  EventDay day;
+};
+
+// A day of events in the search's order (rise, civil, nautical, astronomical
+// begin, then set and the three ends) with its transit, zone hours.
+EventsResult day_of(const std::array<Event, 8>& events, double transit) {
+  EventsResult r;
+  r.passage.meridian_transit_hours = transit;
+  for (std::size_t i = 0; i < 8; ++i) {
+    EventResult& e = r.search.events[i];
+    e.event_direction = i < 4 ? EventDirection::morning : EventDirection::evening;
+    e.kind = static_cast<EventKind>(i % 4);
+    e.status = events[i].status;
+    e.event_time_hours = events[i].hours;
+    e.event_day = events[i].day;
+  }
+  return r;
+}
+
+using CB = ChartBand;
+
+std::string text_of(const std::vector<ChartStretch>& stretches) {
+  static const char* names[] = {"night", "astro", "naut", "civil", "day"};
+  std::string s;
+  for (const ChartStretch& c : stretches) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s %.2f-%.2f; ", names[static_cast<int>(c.band)], c.from_hours,
+                  c.to_hours);
+    s += buf;
+  }
+  return s;
+}
+
+TEST(ChartDayBands, EventsOnTheirDaysAndAlwaysStatuses) {
+  struct Case {
+    const char* what;
+    std::array<Event, 8> events;
+    double transit;
+    std::vector<ChartStretch> want;
+  };
+  const Case cases[] = {
+      {"an ordinary day",
+       {{{found, 7, same},
+         {found, 6.5, same},
+         {found, 6, same},
+         {found, 5.5, same},
+         {found, 17, same},
+         {found, 17.5, same},
+         {found, 18, same},
+         {found, 18.5, same}}},
+       12,
+       {{CB::night, 0, 5.5},
+        {CB::astronomical_twilight, 5.5, 6},
+        {CB::nautical_twilight, 6, 6.5},
+        {CB::civil_twilight, 6.5, 7},
+        {CB::daylight, 7, 17},
+        {CB::civil_twilight, 17, 17.5},
+        {CB::nautical_twilight, 17.5, 18},
+        {CB::astronomical_twilight, 18, 18.5},
+        {CB::night, 18.5, 24}}},
+      // A white night: the nautical twilight ends at f 0:30, after midnight,
+      // and that half hour is nautical twilight at the foot of the column;
+      // the astronomical twilight never ends.
+      {"an evening event on the following day",
+       {{{found, 4, same},
+         {found, 3, same},
+         {found, 2, same},
+         {above, 0, same},
+         {found, 22, same},
+         {found, 23, same},
+         {found, 0.5, next},
+         {above, 0, same}}},
+       13,
+       {{CB::nautical_twilight, 0, 0.5},
+        {CB::astronomical_twilight, 0.5, 2},
+        {CB::nautical_twilight, 2, 3},
+        {CB::civil_twilight, 3, 4},
+        {CB::daylight, 4, 22},
+        {CB::civil_twilight, 22, 23},
+        {CB::nautical_twilight, 23, 24}}},
+      // A zone far from the longitude: every morning event falls on the
+      // previous day, so the evening of the column is the next morning's
+      // light: daylight from 23:00 to 11:00 through midnight.
+      {"morning events on the previous day",
+       {{{found, 23, prev},
+         {found, 22.5, prev},
+         {found, 22, prev},
+         {found, 21.5, prev},
+         {found, 11, same},
+         {found, 11.5, same},
+         {found, 12, same},
+         {found, 12.5, same}}},
+       5,
+       {{CB::daylight, 0, 11},
+        {CB::civil_twilight, 11, 11.5},
+        {CB::nautical_twilight, 11.5, 12},
+        {CB::astronomical_twilight, 12, 12.5},
+        {CB::night, 12.5, 21.5},
+        {CB::astronomical_twilight, 21.5, 22},
+        {CB::nautical_twilight, 22, 22.5},
+        {CB::civil_twilight, 22.5, 23},
+        {CB::daylight, 23, 24}}},
+      {"midnight sun",
+       {{{above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same}}},
+       12,
+       {{CB::daylight, 0, 24}}},
+      {"polar night",
+       {{{below, 0, same},
+         {below, 0, same},
+         {below, 0, same},
+         {below, 0, same},
+         {below, 0, same},
+         {below, 0, same},
+         {below, 0, same},
+         {below, 0, same}}},
+       12,
+       {{CB::night, 0, 24}}},
+      {"twilight at noon, no sunrise",
+       {{{below, 0, same},
+         {found, 10, same},
+         {found, 9, same},
+         {found, 8, same},
+         {below, 0, same},
+         {found, 14, same},
+         {found, 15, same},
+         {found, 16, same}}},
+       12,
+       {{CB::night, 0, 8},
+        {CB::astronomical_twilight, 8, 9},
+        {CB::nautical_twilight, 9, 10},
+        {CB::civil_twilight, 10, 14},
+        {CB::nautical_twilight, 14, 15},
+        {CB::astronomical_twilight, 15, 16},
+        {CB::night, 16, 24}}},
+      // The first day of the midnight sun: the Sun rises at 1:00 and the
+      // evening search finds no set; it stays up to transit + 12 h.
+      {"a rise and no set",
+       {{{found, 1, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same}}},
+       12.5,
+       {{CB::daylight, 0, 0.5}, {CB::civil_twilight, 0.5, 1}, {CB::daylight, 1, 24}}},
+      // The evening search on the day the Sun stops setting reaches f 1:00,
+      // its morning search found the Sun above all morning: a stretch of
+      // 13 h + 12 h, more than a day, is the whole day.
+      {"a stretch longer than a day",
+       {{{above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {found, 1, next},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same}}},
+       12,
+       {{CB::daylight, 0, 24}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<ChartStretch> got = chart_day_bands(day_of(c.events, c.transit));
+    EXPECT_EQ(text_of(got), text_of(c.want)) << c.what;
+  }
+}
+
+// ---- a run of days through compute_pass ----
+
+int month_length(int year, int month) {
+  static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : lengths[month - 1];
+}
+
+// `count` consecutive days from year-01-01 at noon UT1, each the pass of one
+// run carrying PassCarry to the next, at a place and zone (hours).
+std::vector<PassResult> run_of_days(double latitude_deg, double longitude_deg, double zone_hours,
+                                    int year, int count) {
+  Observation o;
+  o.time_scale = "U";
+  o.entry_hour = 12;
+  o.ut1 = o.tdt = {12, 0, 0};
+  o.delta_t_seconds = 69;
+  o.latitude_deg = latitude_deg;
+  o.lat_degrees_entry = std::fabs(latitude_deg);
+  o.lat_hemisphere = latitude_deg < 0 ? "S" : "N";
+  o.longitude_deg = longitude_deg;
+  o.lon_degrees_entry = std::fabs(longitude_deg);
+  o.lon_hemisphere = longitude_deg < 0 ? "W" : "E";
+  o.zone_entry = o.zone_hours = zone_hours;
+  o.dst_answer = "N";
+  std::vector<PassResult> days;
+  PassCarry carry;
+  int month = 1, day = 1;
+  for (int i = 0; i < count; ++i) {
+    o.obs_year = year;
+    o.obs_month = month;
+    o.obs_day = day;
+    const PassOutcome out = compute_pass(o, carry);
+    carry = out.carry;
+    days.push_back(out.result);
+    if (++day > month_length(year, month)) {
+      day = 1;
+      if (++month > 12) {
+        month = 1;
+        ++year;
+      }
+    }
+  }
+  return days;
+}
+
+// ---- the document ----
+
+struct XmlDoc {
+  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc{nullptr, xmlFreeDoc};
+  std::string error;
+};
+
+XmlDoc parse(const std::string& svg) {
+  XmlDoc d;
+  d.doc.reset(
+      xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE));
+  if (!d.doc) {
+    const xmlError* e = xmlGetLastError();
+    d.error = e && e->message ? e->message : "not well-formed";
+  }
+  return d;
+}
+
+std::string attribute(xmlNodePtr node, const char* name) {
+  xmlChar* v = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  if (!v) return "";
+  std::string s = reinterpret_cast<const char*>(v);
+  xmlFree(v);
+  return s;
+}
+
+std::string content(xmlNodePtr node) {
+  xmlChar* v = xmlNodeGetContent(node);
+  std::string s = v ? reinterpret_cast<const char*>(v) : "";
+  xmlFree(v);
+  return s;
+}
+
+// Every element named `name` (in document order), with `cls` as its class if given.
+void find(xmlNodePtr node, const std::string& name, const std::string& cls,
+          std::vector<xmlNodePtr>& out) {
+  for (xmlNodePtr n = node; n; n = n->next) {
+    if (n->type != XML_ELEMENT_NODE) continue;
+    if (name == reinterpret_cast<const char*>(n->name) &&
+        (cls.empty() || attribute(n, "class") == cls))
+      out.push_back(n);
+    find(n->children, name, cls, out);
+  }
+}
+
+std::vector<xmlNodePtr> elements(const XmlDoc& d, const std::string& name,
+                                 const std::string& cls = "") {
+  std::vector<xmlNodePtr> out;
+  find(xmlDocGetRootElement(d.doc.get()), name, cls, out);
+  return out;
+}
+
+// The bounding box of one subpath, in the plot's units.
+struct Box {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+};
+
+// The subpaths of path data of M, L, H, V, Z in either case, each as its box.
+std::vector<Box> subpaths(const std::string& d) {
+  std::vector<Box> boxes;
+  double x = 0, y = 0, sx = 0, sy = 0;
+  char cmd = 0;
+  std::size_t i = 0;
+  auto skip = [&] {
+    while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ',')) ++i;
+  };
+  auto number = [&] {
+    skip();
+    char* end = nullptr;
+    const double v = std::strtod(d.c_str() + i, &end);
+    EXPECT_NE(end, d.c_str() + i) << "a number at " << i;
+    i = static_cast<std::size_t>(end - d.c_str());
+    return v;
+  };
+  auto mark = [&] {
+    Box& b = boxes.back();
+    b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
+    b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+  };
+  while (true) {
+    skip();
+    if (i >= d.size()) break;
+    if (std::isalpha(static_cast<unsigned char>(d[i]))) cmd = d[i++];
+    const bool rel = std::islower(static_cast<unsigned char>(cmd));
+    switch (std::toupper(static_cast<unsigned char>(cmd))) {
+      case 'M': {
+        const double a = number(), b = number();
+        x = rel ? x + a : a, y = rel ? y + b : b;
+        sx = x, sy = y;
+        boxes.emplace_back();
+        mark();
+        cmd = rel ? 'l' : 'L';  // pairs after a move are lines
+        break;
+      }
+      case 'L': {
+        const double a = number(), b = number();
+        x = rel ? x + a : a, y = rel ? y + b : b;
+        mark();
+        break;
+      }
+      case 'H': {
+        const double a = number();
+        x = rel ? x + a : a;
+        mark();
+        break;
+      }
+      case 'V': {
+        const double b = number();
+        y = rel ? y + b : b;
+        mark();
+        break;
+      }
+      case 'Z':
+        x = sx, y = sy;
+        cmd = 0;
+        break;
+      default:
+        ADD_FAILURE() << "unexpected path command '" << cmd << "' at " << i;
+        return boxes;
+    }
+  }
+  return boxes;
+}
+
+// The plot's width and height in its own units, from the inner svg's viewBox.
+struct Plot {
+  double width = 0, height = 0;
+};
+
+Plot plot_of(const XmlDoc& d) {
+  const std::vector<xmlNodePtr> svgs = elements(d, "svg");
+  Plot p;
+  if (svgs.size() >= 2)
+    std::sscanf(attribute(svgs[1], "viewBox").c_str(), "0 0 %lf %lf", &p.width, &p.height);
+  return p;
+}
+
+// The boxes of the band's subpaths that reach into the columns of days
+// [first, last] of `count` days (more than touching their edges).
+std::vector<Box> band_in_days(const XmlDoc& d, const std::string& band, int first, int last,
+                              int count) {
+  const Plot plot = plot_of(d);
+  const double from = plot.width * first / count, to = plot.width * (last + 1) / count;
+  std::vector<Box> in;
+  for (xmlNodePtr path : elements(d, "path", band))
+    for (const Box& b : subpaths(attribute(path, "d")))
+      if (b.x1 > from + 1 && b.x0 < to - 1) in.push_back(b);
+  return in;
+}
+
+TEST(ChartSvg, SeventyNorthNoNightInLateJuneNoDaylightInLateDecember) {
+  const std::vector<PassResult> days = run_of_days(70, 0, 0, 2025, 365);
+  const XmlDoc d = parse(chart_svg({"70\u00b000.0'N 0\u00b000.0'E", 0, false, "greenwich"}, days));
+  ASSERT_TRUE(d.doc) << d.error;
+  const Plot plot = plot_of(d);
+  ASSERT_EQ(plot.height, 14400);
+
+  // 2025: June 20 to 30 are days 170 to 180; December 20 to 31, 353 to 364.
+  const int june = 170, june_end = 180, december = 353, december_end = 364;
+  EXPECT_TRUE(band_in_days(d, "night", june, june_end, 365).empty());
+  EXPECT_TRUE(band_in_days(d, "daylight", december, december_end, 365).empty());
+  // The midnight sun: daylight over the whole height of late June.
+  bool whole_day = false;
+  for (const Box& b : band_in_days(d, "daylight", june, june_end, 365))
+    whole_day |= b.y0 == 0 && b.y1 == plot.height && b.x0 <= plot.width * june / 365 &&
+                 b.x1 >= plot.width * (june_end + 1) / 365;
+  EXPECT_TRUE(whole_day);
+  // The polar night still has night and, at noon, civil twilight (the Sun's
+  // noon altitude is 90 - 70 - 23.4 = -3.4 degrees).
+  EXPECT_FALSE(band_in_days(d, "night", december, december_end, 365).empty());
+  EXPECT_FALSE(band_in_days(d, "civil", december, december_end, 365).empty());
+  // No sunrise line in either.
+  std::vector<xmlNodePtr> rise = elements(d, "path", "sunrise");
+  ASSERT_EQ(rise.size(), 1u);
+  for (const Box& b : subpaths(attribute(rise[0], "d"))) {
+    EXPECT_FALSE(b.x1 > plot.width * june / 365 && b.x0 < plot.width * (june_end + 1) / 365);
+    EXPECT_FALSE(b.x1 > plot.width * december / 365);
+  }
+
+  // Every day's column is whole: stretches from 0 h to 24 h, end to end.
+  for (const PassResult& p : days) {
+    const std::vector<ChartStretch> s = chart_day_bands(p.events);
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.front().from_hours, 0);
+    EXPECT_EQ(s.back().to_hours, 24);
+    for (std::size_t k = 0; k + 1 < s.size(); ++k) {
+      EXPECT_EQ(s[k].to_hours, s[k + 1].from_hours);
+      EXPECT_NE(s[k].band, s[k + 1].band);
+      EXPECT_LT(s[k].from_hours, s[k].to_hours);
+    }
+  }
+}
+
+TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
+  const std::vector<PassResult> days = run_of_days(40, -75, -5, 2025, 365);
+  const XmlDoc d =
+      parse(chart_svg({"40\u00b000.0'N 75\u00b000.0'W <&>", -5, true, "observer"}, days));
+  ASSERT_TRUE(d.doc) << d.error;
+  const xmlNodePtr root = xmlDocGetRootElement(d.doc.get());
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "svg");
+  ASSERT_TRUE(root->ns);
+  EXPECT_STREQ(reinterpret_cast<const char*>(root->ns->href), "http://www.w3.org/2000/svg");
+  EXPECT_EQ(attribute(root, "version"), "1.1");
+
+  const std::vector<xmlNodePtr> titles = elements(d, "title");
+  ASSERT_EQ(titles.size(), 1u);
+  EXPECT_EQ(content(titles[0]), "Daylight and twilight at 40\u00b000.0'N 75\u00b000.0'W <&>, 2025");
+  std::string all_text;
+  for (xmlNodePtr t : elements(d, "text")) all_text += content(t) + "\n";
+  EXPECT_NE(all_text.find("zone time UT-4: zone UT-5 with one hour of daylight saving; event "
+                          "method: observer"),
+            std::string::npos)
+      << all_text;
+
+  std::string months;
+  for (xmlNodePtr t : elements(d, "text", "month")) months += content(t) + " ";
+  EXPECT_EQ(months, "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec ");
+
+  std::string legend;
+  for (xmlNodePtr t : elements(d, "text", "legend")) legend += content(t) + "|";
+  EXPECT_EQ(legend,
+            "night: Sun below -18\u00b0|astronomical twilight: -18\u00b0 to -12\u00b0|"
+            "nautical twilight: -12\u00b0 to -6\u00b0|civil twilight: -6\u00b0 to sunrise "
+            "(-0\u00b050')|daylight: sunrise to sunset|sunrise and sunset|meridian transit|");
+  // Each band, line and its legend swatch: one path each at 40 N.
+  for (const char* cls :
+       {"night", "astronomical", "nautical", "civil", "daylight", "sunrise", "sunset", "transit"})
+    EXPECT_EQ(elements(d, "path", cls).size(), 1u) << cls;
+
+  // Text that is not well-formed UTF-8 or has control characters still
+  // makes a document.
+  EXPECT_TRUE(
+      parse(chart_svg({"bad \xff\xc3 byte\x01 \xef\xbf\xbf", 0, false, "greenwich"}, days)).doc);
+  EXPECT_TRUE(parse(chart_svg({"no days", 0, false, "greenwich"}, {})).doc);
+}
+
+// The size of a year's and a century's chart at 40 N, written to the log.
+TEST(ChartSvg, SizeOfAYearAndACentury) {
+  const ChartHeading heading{"40\u00b000.0'N 75\u00b000.0'W", -5, false, "greenwich"};
+  const std::string year = chart_svg(heading, run_of_days(40, -75, -5, 2025, 365));
+  const std::string century = chart_svg(heading, run_of_days(40, -75, -5, 2000, 36600));
+  std::cout << "chart of 365 days: " << year.size() << " bytes; of 36600 days: " << century.size()
+            << " bytes\n";
+  RecordProperty("year_bytes", std::to_string(year.size()));
+  RecordProperty("century_bytes", std::to_string(century.size()));
+  EXPECT_LT(year.size(), 100'000u);
+  EXPECT_LT(century.size(), 4'000'000u);
+  const XmlDoc d = parse(century);
+  ASSERT_TRUE(d.doc) << d.error;
+  std::string years;
+  for (xmlNodePtr t : elements(d, "text", "year")) years += content(t) + " ";
+  EXPECT_EQ(years,
+            "2005 2010 2015 2020 2025 2030 2035 2040 2045 2050 2055 2060 2065 2070 2075 "
+            "2080 2085 2090 2095 2100 ");
+}
+
+}  // namespace
+}  // namespace velmorand::test
