@@ -20,6 +20,8 @@ namespace {
 
 // A refinement step below 0.05 s (in hours) ends a refinement.
 constexpr double refined_hours = 0.05 / 3600;
+// A transit step below 10 s (in hours) is the last.
+constexpr double transit_step_hours = 10.0 / 3600;
 // At most this many evaluations of the Sun's place refine one instant.
 constexpr int max_refinements = 8;
 
@@ -83,27 +85,55 @@ struct Predicted {
   double dlha = 0;     // its rate, degrees per hour
 };
 
-// Quadratics through three places at the start, middle and end of the date:
+// A node of the quadratics: the instant (UT1 hours), the declination and the
+// local hour angle (degrees).
+struct Node {
+  double u = 0, dec_deg = 0, lha_deg = 0;
+};
+
+// The event search's Sun at ut1_hours from 0 h UT1 of the date, at the
+// observer's longitude.
+Node trial_node(const ObserverDay& d, double ut1_hours) {
+  const TrialSun sun =
+      sun_at_trial_instant({d.obs_year, d.obs_month, d.obs_day, d.delta_t_seconds}, ut1_hours / 24);
+  return {ut1_hours, sun.event_sun_dec_deg, sun.event_sun_gha_deg + d.longitude_deg};
+}
+
+// Quadratics through three nodes at the start, middle and end of the date:
 // sin dec, cos dec and the hour angle less 15 degrees an hour.
 class Predictor {
  public:
-  Predictor(double latitude_deg, const PlaceAt& p0, const PlaceAt& p1, const PlaceAt& p2)
-      : mid_(p1.ut1_hours), half_(p1.ut1_hours - p0.ut1_hours) {
+  Predictor(double latitude_deg, const Node& n0, const Node& n1, const Node& n2)
+      : mid_(n1.u), half_(n1.u - n0.u) {
     const double lat = latitude_deg / deg_per_rad;
     sin_lat_ = std::sin(lat);
     cos_lat_ = std::cos(lat);
-    const PlaceAt* p[3] = {&p0, &p1, &p2};
+    const Node* n[3] = {&n0, &n1, &n2};
     double e[3];
     for (int i = 0; i < 3; ++i) {
-      const double dec = p[i]->dec_deg / deg_per_rad;
+      const double dec = n[i]->dec_deg / deg_per_rad;
       fit(sin_dec_, i, std::sin(dec));
       fit(cos_dec_, i, std::cos(dec));
-      e[i] = p[i]->lha_deg - 15 * p[i]->ut1_hours;
+      e[i] = n[i]->lha_deg - 15 * n[i]->u;
       // The hour angle less 15 degrees an hour changes by well under a degree
       // a day: its three values are made continuous.
       if (i > 0) e[i] -= 360 * std::round((e[i] - e[0]) / 360);
       fit(offset_, i, e[i]);
     }
+  }
+
+  // Moves the quadratics onto the place of the observation's method at one
+  // instant: the declination and the hour angle by the constant differences
+  // there (the two places differ by a few seconds of arc that change by less
+  // than 0.1" in a day).
+  void calibrate(const PlaceAt& place) {
+    const double x = (place.ut1_hours - mid_) / half_;
+    const double sd = value(sin_dec_, x), cd = value(cos_dec_, x);
+    const double d_dec = place.dec_deg / deg_per_rad - std::atan2(sd, cd);
+    sin_dec_.c0 += cd * d_dec;
+    cos_dec_.c0 -= sd * d_dec;
+    const double d_lha = place.lha_deg - (15 * place.ut1_hours + value(offset_, x));
+    offset_.c0 += d_lha - 360 * std::round(d_lha / 360);
   }
 
   double cos_lat() const { return cos_lat_; }
@@ -273,8 +303,7 @@ double signed_hour_angle(double lha_deg) {
   return lha_deg - 360 * std::round(lha_deg / 360);
 }
 
-ObserverTransit find_transit(const ObserverDay& d, const Predictor& p, double first_u,
-                             double last_u) {
+ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
   // The first whole turn of the hour angle at or after the date's start.
   const Predicted start = p.at(first_u);
   const double turns = std::ceil(start.lha_deg / 360);
@@ -298,9 +327,17 @@ ObserverTransit find_transit(const ObserverDay& d, const Predictor& p, double fi
     place = place_at(d, u);
     ++t.iterations;
     const double step = -signed_hour_angle(place.lha_deg) / p.at(u).dlha;
-    if (std::fabs(step) < refined_hours || t.iterations >= max_refinements) break;
+    // The hour angle is all but linear in time (its rate changes by less
+    // than 1e-5 degree an hour in an hour), so a step of seconds lands within
+    // microseconds of the zero; the declination, which alone gives the
+    // altitude, moves by less than 0.01" in such a step.
+    if (std::fabs(step) < transit_step_hours || t.iterations >= max_refinements) {
+      u += step;
+      break;
+    }
     u += step;
   }
+  p.calibrate(place);
   t.transit_ut_hours = u;
   double zone = u + d.zone_hours;
   t.transit_day = EventDay::same;
@@ -330,13 +367,13 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
   const double first_u = -d.zone_hours;
   const double last_u = 24 - d.zone_hours;
 
-  const Predictor p(d.latitude_deg, place_at(d, first_u), place_at(d, first_u + 12),
-                    place_at(d, last_u));
+  Predictor p(d.latitude_deg, trial_node(d, first_u), trial_node(d, first_u + 12),
+              trial_node(d, last_u));
+  // The transit, and with its place the quadratics' offsets, before the scan.
+  out.transit = find_transit(d, p, first_u, last_u);
   std::vector<Predicted> samples;
   const int steps = static_cast<int>(std::lround((last_u - first_u) / base_step_hours));
   for (int i = 0; i <= steps; ++i) samples.push_back(p.at(first_u + i * base_step_hours));
-
-  out.transit = find_transit(d, p, first_u, last_u);
 
   std::vector<Crossing> sunrise_level;
   for (int k = 1; k <= 4; ++k) {
