@@ -78,8 +78,10 @@ double time_offset_hours(double longitude_deg, double zone_hours);
 
 // Morning events (sunrise, twilight begins) or evening events (sunset, twilight ends).
 enum class EventDirection { morning, evening };
-// Found, or the Sun's centre stays below or above the event's altitude all day.
-enum class EventStatus { found, always_below, always_above };
+// Found, or the Sun's centre stays below or above the event's altitude all day;
+// not_on_date (found at the observer only) when it crosses the altitude on the
+// date only in the other direction.
+enum class EventStatus { found, always_below, always_above, not_on_date };
 // The day on which an event's zone time falls, from the entered date.
 enum class EventDay { previous, same, following };
 
