@@ -41,6 +41,13 @@ constexpr double shallow_sine = 5e-7;
 // Solutions on the quadratics to 1e-7 hour (0.4 ms).
 constexpr double predicted_hours = 1e-7;
 
+// The azimuth that a sight reduction keeps at an hour angle of exactly 180,
+// where no quadrant rule applies: the Sun below the pole, 360 (north) at a
+// north latitude, 180 (south) at a south one.
+double below_pole_azimuth(double latitude_deg) {
+  return latitude_deg < 0 ? 180 : 360;
+}
+
 // The Sun's place of the observation's method at ut1_hours from 0 h UT1 of
 // the date, and the sight reduction at the observer.
 struct PlaceAt {
@@ -53,26 +60,33 @@ struct PlaceAt {
 PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
   const HmsSum clock = add_seconds_to_hms({0, 0, 0}, ut1_hours * 3600);
   const ConvertedClocks clocks =
-      convert_clocks(TimeScale::ut1, d.delta_t_seconds, clock.time, clock.time);
-  const TimeArguments t =
-      compute_time_arguments(d.obs_year, d.obs_month, d.obs_day + clock.day_carry, TimeScale::ut1,
-                             clocks.ut1, clocks.tdt, clocks.clock_day_carry);
+      convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time, clock.time);
+  const CalendarDate& date = d.date.calendar_date;
+  const TimeArguments t = compute_time_arguments(
+      {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
   const Nutation nutation = compute_nutation(t.centuries_tdt);
   const SiderealTime sidereal =
-      compute_sidereal_time(t.days_ut1, t.centuries_ut1, nutation.nutation_longitude_arcsec,
-                            nutation.true_obliquity_deg, d.longitude_deg);
+      compute_sidereal_time({.days_ut1 = t.days_ut1,
+                             .centuries_ut1 = t.centuries_ut1,
+                             .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
+                             .true_obliquity_deg = nutation.true_obliquity_deg,
+                             .longitude_deg = d.longitude_deg});
   const SolarElements elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
   const SolarSeries series = solar_position_series(t.jde);
-  const SunPlace sun = compute_sun_place(
-      series.true_longitude_deg, elements.sun_distance_au, nutation.nutation_longitude_arcsec,
-      nutation.true_obliquity_deg, sidereal.gast_deg, t.ut1_day_fraction, d.longitude_deg);
+  const SunPlace sun =
+      compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
+                         .sun_distance_au = elements.sun_distance_au,
+                         .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
+                         .true_obliquity_deg = nutation.true_obliquity_deg,
+                         .gast_deg = sidereal.gast_deg,
+                         .ut1_day_fraction = t.ut1_day_fraction,
+                         .longitude_deg = d.longitude_deg});
   PlaceAt p;
   p.ut1_hours = ut1_hours;
   p.dec_deg = sun.sun_dec_deg;
   p.lha_deg = sun.sun_lha_deg;
-  // The Sun below the pole, where no quadrant rule applies.
-  const double below_pole_zn = d.latitude_deg < 0 ? 180 : 360;
-  p.sight = sight_reduction(p.lha_deg, p.dec_deg, d.latitude_deg, below_pole_zn);
+  p.sight = sight_reduction({.lha_deg = p.lha_deg, .dec_deg = p.dec_deg, .lat_deg = d.latitude_deg},
+                            below_pole_azimuth(d.latitude_deg));
   return p;
 }
 
@@ -94,8 +108,7 @@ struct Node {
 // The event search's Sun at ut1_hours from 0 h UT1 of the date, at the
 // observer's longitude.
 Node trial_node(const ObserverDay& d, double ut1_hours) {
-  const TrialSun sun =
-      sun_at_trial_instant({d.obs_year, d.obs_month, d.obs_day, d.delta_t_seconds}, ut1_hours / 24);
+  const TrialSun sun = sun_at_trial_instant(d.date, ut1_hours / 24);
   return {ut1_hours, sun.event_sun_dec_deg, sun.event_sun_gha_deg + d.longitude_deg};
 }
 
@@ -350,8 +363,9 @@ ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u,
   }
   t.transit_zone_hours = zone;
   // On the meridian: hour angle 0 with the declination of the instant.
-  const double below_pole_zn = d.latitude_deg < 0 ? 180 : 360;
-  const SightReduction sight = sight_reduction(0, place.dec_deg, d.latitude_deg, below_pole_zn);
+  const SightReduction sight =
+      sight_reduction({.lha_deg = 0, .dec_deg = place.dec_deg, .lat_deg = d.latitude_deg},
+                      below_pole_azimuth(d.latitude_deg));
   t.computed_altitude_deg = sight.hc_deg;
   t.true_azimuth_deg = sight.zn_deg;
   t.transit_side =
@@ -376,14 +390,14 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
   for (int i = 0; i <= steps; ++i) samples.push_back(p.at(first_u + i * base_step_hours));
 
   std::vector<Crossing> sunrise_level;
-  for (int k = 1; k <= 4; ++k) {
-    const double altitude_deg = 90 - table.event_zenith_deg[static_cast<std::size_t>(k)];
+  for (std::size_t k = 0; k < event_kind_count; ++k) {
+    const double altitude_deg = 90 - table.event_zenith_deg[k];
     const double level = std::sin(altitude_deg / deg_per_rad);
     std::vector<Crossing> crossings = CrossingScan(p, level).run(samples);
     for (int evening = 0; evening <= 1; ++evening) {
-      EventResult& e = out.events[static_cast<std::size_t>(4 * evening + k - 1)];
+      EventResult& e = out.events[event_kind_count * static_cast<std::size_t>(evening) + k];
       e.event_direction = evening ? EventDirection::evening : EventDirection::morning;
-      e.event_index = k;
+      e.kind = static_cast<EventKind>(k);
       const bool rising = !evening;
       const auto first = std::find_if(crossings.begin(), crossings.end(),
                                       [rising](const Crossing& c) { return c.rising == rising; });
@@ -403,13 +417,14 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
       e.true_azimuth_deg = r.place.sight.zn_deg;
       e.computed_altitude_deg = r.place.sight.hc_deg;
       // The day's length from the refined crossings where they are the events.
-      if (k == 1) first->u = r.place.ut1_hours;
+      if (k == index_of(EventKind::sun)) first->u = r.place.ut1_hours;
     }
-    if (k == 1) sunrise_level = crossings;
+    if (k == index_of(EventKind::sun)) sunrise_level = crossings;
   }
 
   // Daylight: the runs of the date above the sunrise altitude.
-  const double sunrise_sine = std::sin((90 - table.event_zenith_deg[1]) / deg_per_rad);
+  const double sunrise_sine =
+      std::sin((90 - table.event_zenith_deg[index_of(EventKind::sun)]) / deg_per_rad);
   bool above = samples.front().s > sunrise_sine;
   double since = first_u, daylight = 0;
   for (const Crossing& c : sunrise_level) {

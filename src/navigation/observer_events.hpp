@@ -12,13 +12,12 @@ namespace velmorand {
 
 // The observer's date and place.
 struct ObserverDay {
-  double obs_year = 0;  // the calendar date of the zone day (astronomical year numbering)
-  double obs_month = 0;
-  double obs_day = 0;
-  double delta_t_seconds = 0;  // TDT - UT1, seconds
-  double latitude_deg = 0;     // degrees, north positive
-  double longitude_deg = 0;    // degrees, east positive
-  double zone_hours = 0;       // zone time - UT1, hours, daylight saving included
+  // The calendar date of the zone day (astronomical year numbering) and
+  // Delta T (TDT - UT1, seconds).
+  EventDate date;
+  double latitude_deg = 0;   // degrees, north positive
+  double longitude_deg = 0;  // degrees, east positive
+  double zone_hours = 0;     // zone time - UT1, hours, daylight saving included
 };
 
 // The instant on the observer's date at which the Sun's local hour angle is 0.

@@ -245,7 +245,7 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
       for (int evening = 0; evening <= 1; ++evening) {
         const bool rising = !evening;
         const EventResult& e = ours.events[std::size_t(4 * evening + k)];
-        ASSERT_EQ(e.event_index, k + 1);
+        ASSERT_EQ(index_of(e.kind), std::size_t(k));
         ASSERT_EQ(e.event_direction == EventDirection::morning, rising);
         iterations_worst = std::max(iterations_worst, e.iterations);
         const RefCrossing* r = nullptr;
