@@ -95,10 +95,11 @@ void BM_day_events_screens(benchmark::State& st) {
   std::size_t i = 0;
   for (auto _ : st) {
     const ObserverDay& d = days[i++ % days.size()];
-    const EventDate date{d.obs_year, d.obs_month, d.obs_day, d.delta_t_seconds};
-    const double offset = time_offset_hours(d.longitude_deg, d.zone_hours);
-    benchmark::DoNotOptimize(compute_meridian_passage(date, d.latitude_deg, offset, 0));
-    benchmark::DoNotOptimize(run_event_search(date, d.latitude_deg, offset, table, 0, 0));
+    const EventPlace place{.date = d.date,
+                           .latitude_deg = d.latitude_deg,
+                           .time_offset_hours = time_offset_hours(d.longitude_deg, d.zone_hours)};
+    benchmark::DoNotOptimize(compute_meridian_passage(place, 0));
+    benchmark::DoNotOptimize(run_event_search(place, table, {}));
   }
 }
 BENCHMARK(BM_day_events_screens);

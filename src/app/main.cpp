@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
     return velmorand::carry_out(action, stdout, stderr);
   }
   velmorand::PosixConsole console;
-  return velmorand::run_program(console, velmorand::read_system_date());
+  return velmorand::run_program(console, velmorand::read_system_date(), action.settings);
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 
@@ -23,6 +24,9 @@ constexpr const char* help_text =
     "\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"
+    "  --events=observer    find the transit, rise, set and twilights at the\n"
+    "              observer's meridian, with the Sun's place at each instant\n"
+    "  --events=greenwich   the screens' own method (the default)\n"
     "\n"
     "Exit status: 0 when the user quits, or the input ends at the do-again\n"
     "wait; 1 when the input ends anywhere else or the output cannot be\n"
@@ -30,17 +34,43 @@ constexpr const char* help_text =
     "\n"
     "See velmorand(1).\n";
 
+constexpr std::string_view events_option = "--events=";
+
+// The run of "--events=M" alone: the event method M of every pass, or the
+// refusal of an M that names none.
+CommandLineAction event_method_action(const std::string& argument) {
+  const std::string value = argument.substr(events_option.size());
+  CommandLineAction run;
+  if (value == "observer") {
+    run.settings.event_method = EventMethod::observer;
+    return run;
+  }
+  if (value == "greenwich") return run;
+  return {
+      CommandLineAction::Kind::refuse,
+      "",
+      "velmorand: --events takes observer or greenwich, not '" + value + "'\n" + usage_line + "\n",
+      2,
+      {}};
+}
+
 }  // namespace
 
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments) {
+  if (arguments.size() == 1 && arguments.front().starts_with(events_option))
+    return event_method_action(arguments.front());
   for (const std::string& argument : arguments)
     if (argument != "--help" && argument != "--version")
-      return {CommandLineAction::Kind::refuse, "",
-              "velmorand: unknown option '" + argument + "'\n" + usage_line + "\n", 2};
+      return {CommandLineAction::Kind::refuse,
+              "",
+              "velmorand: unknown option '" + argument + "'\n" + usage_line + "\n",
+              2,
+              {}};
   if (arguments.empty()) return {};
   if (arguments.front() == "--help")
-    return {CommandLineAction::Kind::print, std::string(usage_line) + "\n\n" + help_text, "", 0};
-  return {CommandLineAction::Kind::print, "velmorand " VELMORAND_VERSION "\n", "", 0};
+    return {
+        CommandLineAction::Kind::print, std::string(usage_line) + "\n\n" + help_text, "", 0, {}};
+  return {CommandLineAction::Kind::print, "velmorand " VELMORAND_VERSION "\n", "", 0, {}};
 }
 
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {

@@ -1,10 +1,13 @@
 #pragma once
-// The command line: no argument runs the almanac; --help and --version print
-// a text and end; anything else is refused.
+// The command line: no argument runs the almanac; --events=observer or
+// --events=greenwich alone runs it with that event method; --help and
+// --version print a text and end; anything else is refused.
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "navigation/almanac.hpp"
 
 namespace velmorand {
 
@@ -12,9 +15,10 @@ namespace velmorand {
 struct CommandLineAction {
   enum class Kind { run, print, refuse };
   Kind kind = Kind::run;
-  std::string out;  // text for standard output (print)
-  std::string err;  // text for standard error (refuse)
-  int status = 0;   // exit status of print and refuse
+  std::string out;        // text for standard output (print)
+  std::string err;        // text for standard error (refuse)
+  int status = 0;         // exit status of print and refuse
+  PassSettings settings;  // of every pass (run)
 };
 
 // The usage line, as --help and a refused argument show it.
@@ -25,7 +29,10 @@ extern const char* const usage_line;
 // "velmorand: unknown option 'X'" for the first such X and the usage line go
 // to standard error, status 2. Otherwise the first argument decides: "--help"
 // prints the usage text, "--version" prints "velmorand " and the build's version (5.4), both with
-// status 0; no argument runs the program.
+// status 0; no argument runs the program. A single argument "--events=M" runs
+// it with event method M, "observer" or "greenwich" (the default); another M is
+// refused with "velmorand: --events takes observer or greenwich, not 'M'" and
+// the usage line, status 2.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 
 // Writes a print or refuse action's text to `out` or `err` and returns its
