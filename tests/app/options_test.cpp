@@ -48,8 +48,48 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
   const std::string help = action_for_arguments({"--help"}).out;
   EXPECT_TRUE(help.starts_with(usage)) << help;
   for (const char* part : {"one per line", "Exit status: 0", "1 when the input ends", "2 for an",
-                           "See velmorand(1).\n"})
+                           "--events=observer", "See velmorand(1).\n"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
+}
+
+// --events=M alone runs the dialog with method M; a value that names no
+// method, or the option with any other argument, is refused.
+TEST(CommandLine, EventMethodAloneChoosesTheMethodOfEveryPass) {
+  const std::string usage = "usage: velmorand [--help | --version]\n";
+  EXPECT_EQ(action_for_arguments({}).settings.event_method, EventMethod::greenwich);
+  struct Case {
+    std::vector<std::string> arguments;
+    Kind kind;
+    EventMethod method;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--events=observer"}, Kind::run, EventMethod::observer, ""},
+      {{"--events=greenwich"}, Kind::run, EventMethod::greenwich, ""},
+      {{"--events=Observer"},
+       Kind::refuse,
+       EventMethod::greenwich,
+       "velmorand: --events takes observer or greenwich, not 'Observer'\n" + usage},
+      {{"--events="},
+       Kind::refuse,
+       EventMethod::greenwich,
+       "velmorand: --events takes observer or greenwich, not ''\n" + usage},
+      {{"--events=observer", "--help"},
+       Kind::refuse,
+       EventMethod::greenwich,
+       "velmorand: unknown option '--events=observer'\n" + usage},
+      {{"--events"},
+       Kind::refuse,
+       EventMethod::greenwich,
+       "velmorand: unknown option '--events'\n" + usage},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction a = action_for_arguments(c.arguments);
+    EXPECT_EQ(a.kind, c.kind) << c.arguments.front();
+    EXPECT_EQ(a.settings.event_method, c.method) << c.arguments.front();
+    EXPECT_EQ(a.status, c.kind == Kind::run ? 0 : 2) << c.arguments.front();
+    EXPECT_EQ(a.err, c.err) << c.arguments.front();
+  }
 }
 
 std::string contents(std::FILE* f) {
