@@ -8,7 +8,8 @@
 
 namespace velmorand {
 
-const char* const usage_line = "usage: velmorand [--help | --version]";
+const char* const usage_line =
+    "usage: velmorand [--help | --version | --events=observer|greenwich]";
 
 namespace {
 
@@ -24,13 +25,15 @@ constexpr const char* help_text =
     "\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"
-    "  --events=observer    find the transit, rise, set and twilights at the\n"
+    "  --events=observer\n"
+    "              find screen 3's transit, rise, set and twilights at the\n"
     "              observer's meridian, with the Sun's place at each instant\n"
-    "  --events=greenwich   the screens' own method (the default)\n"
+    "  --events=greenwich\n"
+    "              find them by the screens' own method (the default)\n"
     "\n"
     "Exit status: 0 when the user quits, or the input ends at the do-again\n"
     "wait; 1 when the input ends anywhere else or the output cannot be\n"
-    "written; 2 for an unknown option.\n"
+    "written; 2 for an unknown option or a bad --events value.\n"
     "\n"
     "See velmorand(1).\n";
 

@@ -20,7 +20,7 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
     int status;
     std::string err;  // exact, for a refusal
   };
-  const std::string usage = "usage: velmorand [--help | --version]\n";
+  const std::string usage = "usage: velmorand [--help | --version | --events=observer|greenwich]\n";
   const Case cases[] = {
       {{}, Kind::run, 0, ""},
       {{"--help"}, Kind::print, 0, ""},
@@ -55,7 +55,7 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
 // --events=M alone runs the dialog with method M; a value that names no
 // method, or the option with any other argument, is refused.
 TEST(CommandLine, EventMethodAloneChoosesTheMethodOfEveryPass) {
-  const std::string usage = "usage: velmorand [--help | --version]\n";
+  const std::string usage = "usage: velmorand [--help | --version | --events=observer|greenwich]\n";
   EXPECT_EQ(action_for_arguments({}).settings.event_method, EventMethod::greenwich);
   struct Case {
     std::vector<std::string> arguments;
@@ -128,7 +128,8 @@ TEST(CommandLine, AFailedWriteIsNamedOnStandardErrorExceptAClosedPipe) {
   EXPECT_EQ(contents(out), help.out);
   EXPECT_EQ(carry_out(action_for_arguments({"--bogus"}), out, err3), 2);
   EXPECT_EQ(contents(err3),
-            "velmorand: unknown option '--bogus'\nusage: velmorand [--help | --version]\n");
+            "velmorand: unknown option '--bogus'\nusage: velmorand [--help | --version | "
+            "--events=observer|greenwich]\n");
   for (std::FILE* f : {err, err2, out, err3}) std::fclose(f);
 }
 

@@ -16,7 +16,7 @@ namespace {
 // A whole pass on standard input, which none of these runs may read.
 const std::string one_pass =
     "2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n75\n0\nW\n-5\nN\ny\ny\nn\n";
-const std::string usage = "usage: velmorand [--help | --version]\n";
+const std::string usage = "usage: velmorand [--help | --version | --events=observer|greenwich]\n";
 
 TEST(Options, HelpAndVersionPrintAndExitZeroBogusExitsTwo) {
   ProcessResult help = run_program_piped(one_pass, 20, VELMORAND_BINARY, {"--help"});
