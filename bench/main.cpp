@@ -93,8 +93,13 @@ void print_table(const MedianReporter& r) {
       "BM_nova_solar_equ_coords");
   row("  solar_position_series alone", "BM_solar_position_series", nullptr, nullptr);
   row("events (8) / rst at 4 horizons", "BM_event_search", nullptr, "BM_nova_rst_four_horizons");
+  row("day's events, observer's method", "BM_day_events_observer", nullptr, nullptr);
+  row("day's events, screens' method", "BM_day_events_screens", nullptr, nullptr);
   row("whole pass / libnova equivalent", "BM_whole_pass", nullptr, "BM_nova_pass_equivalent");
   row("text of the three screens", "BM_three_screens", nullptr, nullptr);
+
+  std::printf("day's events: observer's method / screens' method = %s (goal: at most 2)\n",
+              ratio(r.ns("BM_day_events_observer"), r.ns("BM_day_events_screens")).c_str());
 
   std::printf("\nTables from options against the same number of passes' computation alone\n");
   auto table_row = [&r](const char* what, const char* table, const char* passes) {

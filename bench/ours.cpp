@@ -2,7 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+#include <vector>
+
 #include "earth/nutation.hpp"
+#include "navigation/events.hpp"
+#include "navigation/observer_events.hpp"
 #include "pass_driver.hpp"
 #include "ring.hpp"
 #include "sun/event_sidereal_time.hpp"
@@ -64,6 +69,48 @@ void BM_three_screens(benchmark::State& st) {
   st.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_three_screens);
+
+// The events of one day, transit and the eight events, by the method of the
+// screens (the passage and the search at the Greenwich meridian, moved by the
+// time offset) and by the observer's (find_observer_events), over the same
+// seeded days, places and zones within an hour of the longitude's.
+std::vector<ObserverDay> seeded_days() {
+  std::mt19937_64 rng(2025);
+  std::uniform_int_distribution<int> year(1950, 2050), month(1, 12), day(1, 28), near(-1, 1);
+  std::uniform_real_distribution<double> latitude(-66, 66), longitude(-180, 180);
+  std::vector<ObserverDay> days;
+  for (int i = 0; i < 64; ++i) {
+    ObserverDay d{double(year(rng)), double(month(rng)), double(day(rng)), 64.57, 0, 0, 0};
+    d.latitude_deg = latitude(rng);
+    d.longitude_deg = longitude(rng);
+    d.zone_hours = std::round(d.longitude_deg / 15) + near(rng);
+    days.push_back(d);
+  }
+  return days;
+}
+
+void BM_day_events_screens(benchmark::State& st) {
+  static const std::vector<ObserverDay> days = seeded_days();
+  const EventTable table = prepare_event_table();
+  std::size_t i = 0;
+  for (auto _ : st) {
+    const ObserverDay& d = days[i++ % days.size()];
+    const EventPlace place{.date = d.date,
+                           .latitude_deg = d.latitude_deg,
+                           .time_offset_hours = time_offset_hours(d.longitude_deg, d.zone_hours)};
+    benchmark::DoNotOptimize(compute_meridian_passage(place, 0));
+    benchmark::DoNotOptimize(run_event_search(place, table, {}));
+  }
+}
+BENCHMARK(BM_day_events_screens);
+
+void BM_day_events_observer(benchmark::State& st) {
+  static const std::vector<ObserverDay> days = seeded_days();
+  const EventTable table = prepare_event_table();
+  std::size_t i = 0;
+  for (auto _ : st) benchmark::DoNotOptimize(find_observer_events(days[i++ % days.size()], table));
+}
+BENCHMARK(BM_day_events_observer);
 
 }  // namespace
 }  // namespace velmorand::bench

@@ -203,7 +203,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     }
     if (!r.chart_file.empty()) days.push_back(std::move(result));
   }
-  if (r.format == OutputFormat::text) text += table_legend();
+  if (r.format == OutputFormat::text) text += table_legend(method);
   if (r.format == OutputFormat::json) text += days_json_tail();
 
   if (!r.chart_file.empty()) {

@@ -1,5 +1,6 @@
 #include "navigation/almanac.hpp"
 
+#include "navigation/observer_events.hpp"
 #include "sun/solar_series.hpp"
 
 namespace velmorand {
@@ -11,11 +12,29 @@ const EventTable& event_table() {
   return table;
 }
 
+// The observer's transit, events and daylight in place of the screens' own:
+// TRAN with its altitude, side and day mark (the equations of time and E-T,
+// the Greenwich meridian's, stay), the eight events and DUR.
+void take_observer_events(EventsResult& e, const ObserverEvents& found) {
+  MeridianPassage& p = e.passage;
+  p.meridian_transit_hours = found.transit.transit_zone_hours;
+  p.transit_day = found.transit.transit_day;
+  p.computed_altitude_deg = found.transit.computed_altitude_deg;
+  p.true_azimuth_deg = found.transit.true_azimuth_deg;
+  p.transit_side = found.transit.transit_side;
+  EventSearchResult& s = e.search;
+  s.events = found.events;
+  const EventResult& rise = s.events[index_of(EventKind::sun)];
+  const EventResult& set = s.events[event_kind_count + index_of(EventKind::sun)];
+  s.sunrise_ut_hours = rise.event_ut_hours;
+  s.sunset_ut_hours = set.event_ut_hours;
+  s.daylight_duration_hours = found.daylight_duration_hours;
+}
+
 }  // namespace
 
 PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
                          const PassSettings& settings) {
-  (void)settings;  // both settings at their defaults: the screens' own values only
   PassOutcome out;
   PassResult& r = out.result;
   r.observation = observation;
@@ -63,6 +82,19 @@ PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
                          .latitude_deg = o.latitude_deg,
                          .time_offset_hours = e.time_offset_hours};
   e.passage = compute_meridian_passage(place, r.observation_sight.zn_deg);
+  if (settings.event_method == EventMethod::observer) {
+    take_observer_events(e, find_observer_events({.date = place.date,
+                                                  .latitude_deg = o.latitude_deg,
+                                                  .longitude_deg = o.longitude_deg,
+                                                  .zone_hours = o.zone_hours},
+                                                 event_table()));
+    // Nothing of the observer's events depends on a pass before: the carry
+    // goes on as it came, so that every pass of the run is worked from its
+    // observation alone (the first pass's carry, 0, throughout the run).
+    out.carry = carry;
+    e.search.previous_event_time_hours = carry.previous_event_time_hours;
+    return out;
+  }
   e.search = run_event_search(place, event_table(),
                               {.previous_event_time_hours = carry.previous_event_time_hours,
                                .previous_zn_deg = e.passage.true_azimuth_deg});

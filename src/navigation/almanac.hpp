@@ -28,7 +28,8 @@ struct PassSettings {
   bool sight = false;  // reduce the observation's sextant sight as well
 };
 
-// What one pass hands to the next. Both start at 0 before the first pass.
+// What one pass hands to the next. Both start at 0 before the first pass;
+// under EventMethod::observer a pass hands on the carry it was given.
 struct PassCarry {
   // The azimuth (degrees) of the pass's last sight reduction, its last
   // event's: a sight reduction at an hour angle of exactly 180 matches no
@@ -75,6 +76,11 @@ struct PassOutcome {
 // the observation's starts from the carry, the meridian passage's from the
 // observation's, the events' from the passage's; the event search starts from
 // the carried trial time. Returned: the results and the carry of this pass.
+// With settings.event_method observer, TRAN (its time, day mark, altitude and
+// side), the eight events and DUR are those of find_observer_events for the
+// observer's date in zone time; the equations of time and E-T are the
+// passage's as before, and the carry is returned as it came (the observer's
+// events use none of it).
 PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
                          const PassSettings& settings = {});
 

@@ -78,8 +78,10 @@ double time_offset_hours(double longitude_deg, double zone_hours);
 
 // Morning events (sunrise, twilight begins) or evening events (sunset, twilight ends).
 enum class EventDirection { morning, evening };
-// Found, or the Sun's centre stays below or above the event's altitude all day.
-enum class EventStatus { found, always_below, always_above };
+// Found, or the Sun's centre stays below or above the event's altitude all day;
+// not_on_date (found at the observer only) when it crosses the altitude on the
+// date only in the other direction.
+enum class EventStatus { found, always_below, always_above, not_on_date };
 // The day on which an event's zone time falls, from the entered date.
 enum class EventDay { previous, same, following };
 
@@ -145,8 +147,12 @@ struct MeridianPassage {
   std::array<double, 2> passage_hours{};           // 0 and 12, UT1 hours
   std::array<double, 2> equation_of_time_hours{};  // at 0 h and 12 h UT1, hours
   double equation_of_time_noon_hours = 0;
-  double ephemeris_transit_hours = 0;           // E-T, UT1 hours, not reduced
-  double meridian_transit_hours = 0;            // TRAN, zone time, not reduced
+  double ephemeris_transit_hours = 0;  // E-T, UT1 hours, not reduced
+  double meridian_transit_hours = 0;   // TRAN, zone time, not reduced
+  // The day of TRAN from the entered date: always same here; the observer's
+  // transit (find_observer_events) marks the nearest transit of a date that
+  // has none, and then meridian_transit_hours is in 0..24 on that day.
+  EventDay transit_day = EventDay::same;
   double computed_altitude_deg = 0;             // altitude of the Sun's centre at transit
   double true_azimuth_deg = 0;                  // 180 (south) or 360 (north), to 0.0001 degree
   Hemisphere transit_side = Hemisphere::north;  // the Sun passes south or north of the zenith

@@ -74,13 +74,18 @@ double hours_from_midnight(const EventResult& e) {
 }
 
 // The stretch from the morning event to the evening event of one kind; an
-// ALWAYS status stands for the half-day on its side of the transit.
+// ALWAYS status stands for the half-day on its side of the transit. A
+// crossing not on the date (events found at the observer: the Sun crosses
+// only the other way that day) leaves the Sun above from the date's start,
+// or until its end.
 Above above_altitude(const EventResult& morning, const EventResult& evening, double transit) {
   const double begin = morning.status == EventStatus::found          ? hours_from_midnight(morning)
                        : morning.status == EventStatus::always_above ? transit - 12
+                       : morning.status == EventStatus::not_on_date  ? 0
                                                                      : transit;
   const double end = evening.status == EventStatus::found          ? hours_from_midnight(evening)
                      : evening.status == EventStatus::always_above ? transit + 12
+                     : evening.status == EventStatus::not_on_date  ? 24
                                                                    : transit;
   Above a;
   const double length = end - begin;

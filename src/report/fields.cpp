@@ -113,6 +113,8 @@ std::string_view status_key(const EventResult& event) {
       return "always_above";
     case EventStatus::always_below:
       return "always_below";
+    case EventStatus::not_on_date:
+      return "not_on_date";
     case EventStatus::found:
       break;
   }

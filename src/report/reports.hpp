@@ -24,7 +24,7 @@ std::string screens_text(const PassResult& pass, const ScreenChoice& screens);
 // shows, with its day marks f and p; the legend of the marks follows the days.
 std::string table_heading(const Observation& first, EventMethod method);
 std::string table_row(const PassResult& pass);
-std::string table_legend();
+std::string table_legend(EventMethod method);
 
 // JSON of one pass: input, the groups of the chosen screens (time, earth,
 // sun for screen 1; sight for 2; day for 3), as one object with a final line

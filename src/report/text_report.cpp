@@ -98,7 +98,9 @@ std::string table_row(const PassResult& pass) {
                                                  : " ";
       cell += minute_text(e.event_time_hours) + " " + mask_text("###", e.true_azimuth_deg);
     } else {
-      cell = e.status == EventStatus::always_above ? " ^^^^^" : " -----";
+      cell = e.status == EventStatus::always_above  ? " ^^^^^"
+             : e.status == EventStatus::not_on_date ? " ....."
+                                                    : " -----";
     }
     cell.resize(event_cell, ' ');
     line += " " + cell;
@@ -108,12 +110,16 @@ std::string table_row(const PassResult& pass) {
   return line;
 }
 
-std::string table_legend() {
-  return "\n"
-         " f: THE FOLLOWING DAY, p: THE PREVIOUS DAY (ZONE TIME)\n"
-         " ^^^^^: ALWAYS ABOVE, -----: ALWAYS BELOW (THE SUN STAYS ABOVE OR BELOW\n"
-         "        THAT EVENT'S ALTITUDE ALL DAY)\n"
-         " TRAN: MERIDIAN TRANSIT, s OR n OF THE ZENITH AND THE ALTITUDE; DUR: RISE TO SET\n";
+std::string table_legend(EventMethod method) {
+  std::string legend =
+      "\n"
+      " f: THE FOLLOWING DAY, p: THE PREVIOUS DAY (ZONE TIME)\n"
+      " ^^^^^: ALWAYS ABOVE, -----: ALWAYS BELOW (THE SUN STAYS ABOVE OR BELOW\n"
+      "        THAT EVENT'S ALTITUDE ALL DAY)\n";
+  if (method == EventMethod::observer)
+    legend += " .....: NOT THIS DAY (THE SUN CROSSES THAT EVENT'S ALTITUDE ONLY THE OTHER WAY)\n";
+  legend += " TRAN: MERIDIAN TRANSIT, s OR n OF THE ZENITH AND THE ALTITUDE; DUR: RISE TO SET\n";
+  return legend;
 }
 
 }  // namespace velmorand

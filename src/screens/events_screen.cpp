@@ -33,6 +33,19 @@ std::string_view event_word(const EventResult& e) {
   return morning ? "BEGIN" : "END";
 }
 
+// The mark of a time's day before its digits: "f" following, "p" previous,
+// a blank for the entered date.
+std::string_view day_mark(EventDay day) {
+  return day == EventDay::following ? "f" : day == EventDay::previous ? "p" : " ";
+}
+
+// The words after the explanation of a time on another day than the entered one.
+std::string_view day_text(EventDay day) {
+  return day == EventDay::following  ? ", FOLLOWING DAY"
+         : day == EventDay::previous ? ", PREVIOUS DAY"
+                                     : "";
+}
+
 }  // namespace
 
 std::string_view place_text(double longitude_deg, double zone_hours) {
@@ -69,7 +82,14 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
 
   screen.write(" TRAN =");
   screen.move_to_column(value_column);
-  write_signed_hms(screen, p.meridian_transit_hours, 2, 0);
+  if (p.transit_day == EventDay::same) {
+    write_signed_hms(screen, p.meridian_transit_hours, 2, 0);
+  } else {
+    // A transit of a neighbouring day lies in 0..24 on that day: its day
+    // mark stands where the sign would.
+    screen.write(day_mark(p.transit_day));
+    write_hms(screen, p.meridian_transit_hours, 2, 0);
+  }
   screen.write(" (");
   screen.write(p.transit_side == Hemisphere::south ? "s" : "n");
   write_number_with_mask(screen, "##", p.computed_altitude_deg);
@@ -77,6 +97,7 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
   screen.move_to_column(explanation_column);
   screen.write("MERIDIAN TRANSIT");
   screen.write(place);
+  screen.write(day_text(p.transit_day));
   screen.end_line();
 
   screen.write("   SUN RISE, SET AND TWILIGHT:");
@@ -89,9 +110,7 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
     screen.write(e.event_direction == EventDirection::morning ? morning_labels[k]
                                                               : evening_labels[k]);
     screen.move_to_column(value_column);
-    screen.write(e.event_day == EventDay::following  ? "f"
-                 : e.event_day == EventDay::previous ? "p"
-                                                     : " ");
+    screen.write(day_mark(e.event_day));
     write_hms(screen, e.event_time_hours, 2, 0);
     screen.write(" (");
     write_number_with_mask(screen, "###", e.true_azimuth_deg);
@@ -101,13 +120,12 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
     screen.write(" ");
     screen.write(event_word(e));
     screen.write(place);
-    if (e.event_day == EventDay::following)
-      screen.write(", FOLLOWING DAY");
-    else if (e.event_day == EventDay::previous)
-      screen.write(", PREVIOUS DAY");
+    screen.write(day_text(e.event_day));
     screen.end_line();
   } else {
-    screen.write(e.status == EventStatus::always_below ? " ALWAYS BELOW" : " ALWAYS ABOVE");
+    screen.write(e.status == EventStatus::always_below   ? " ALWAYS BELOW"
+                 : e.status == EventStatus::always_above ? " ALWAYS ABOVE"
+                                                         : " NOT THIS DAY");
     screen.move_to_column(explanation_column);
     screen.write(event_names[k]);
     screen.write(" ");

@@ -19,10 +19,13 @@ std::string_view event_name(EventKind kind);
 
 // Date, latitude, longitude, zone, and the meridian-passage heading.
 void write_events_header(Screen& screen, const Observation& obs);
-// EQT at 0 h and 12 h, E-T, TRAN with the place text, and the rise-set heading.
+// EQT at 0 h and 12 h, E-T, TRAN with the place text (and its day mark and
+// day when the passage's transit_day is not the entered date), and the
+// rise-set heading.
 void write_passage_lines(Screen& screen, const MeridianPassage& passage, std::string_view place);
 // One event's line: label, day mark, zone time, azimuth, name, word, place and
-// day, or the always-above/below text, name and word.
+// day, or the always-above/below text (NOT THIS DAY for an event that crosses
+// only the other way on the date), name and word.
 void write_event_line(Screen& screen, const EventResult& event, std::string_view place);
 // DUR, T-O and the note on the precision of the times.
 void write_events_closing(Screen& screen, const EventsResult& events, const Observation& obs);

@@ -46,6 +46,32 @@ TEST(Options, HelpAndVersionPrintAndExitZeroBogusExitsTwo) {
   EXPECT_TRUE(none.out.starts_with("\f\n Velmorand v5.4\n"));
 }
 
+// The real program with --events: the observer's method changes screen 3 of
+// a place far from Greenwich and nothing before it; --events=greenwich is the
+// program without the option, byte for byte; a bad value exits 2 unread.
+TEST(Options, EventMethodRunsTheDialogWithThatMethod) {
+  const std::string far = "2021\n3\n15\n12\n0\n0\nU\n69.3\n61\n0\nN\n150\n0\nW\n-10\nN\ny\ny\nn\n";
+  const ProcessResult plain = run_program_piped(far, 20, VELMORAND_BINARY, {});
+  const ProcessResult greenwich =
+      run_program_piped(far, 20, VELMORAND_BINARY, {"--events=greenwich"});
+  const ProcessResult observer =
+      run_program_piped(far, 20, VELMORAND_BINARY, {"--events=observer"});
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(greenwich.status, 0);
+  EXPECT_EQ(observer.status, 0);
+  EXPECT_EQ(greenwich.out, plain.out);
+  const std::size_t screen3 = plain.out.find("   SUN MERIDIAN PASSAGE:");
+  ASSERT_NE(screen3, std::string::npos);
+  EXPECT_EQ(observer.out.substr(0, screen3), plain.out.substr(0, screen3));
+  EXPECT_NE(observer.out, plain.out);
+  EXPECT_EQ(observer.out.size(), plain.out.size());  // the same layout
+
+  const ProcessResult bad = run_program_piped(far, 20, VELMORAND_BINARY, {"--events=local"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "velmorand: --events=local: the event method must be greenwich or observer\n");
+}
+
 // Runs the program with `argument`, its standard output a pipe whose reader
 // has already gone and SIGPIPE at its default; the wait status and what it
 // wrote on standard error.

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "navigation/events.hpp"
+#include "reference/erfa_observer.hpp"
 #include "reference/erfa_sun.hpp"
 
 namespace velmorand {
@@ -105,75 +106,6 @@ std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double d
   }
   return out;
 }
-
-// The ERFA Sun over three days, for one observer. The Sun's right ascension,
-// declination and the equation of the equinoxes are taken from ERFA every two
-// hours and interpolated by cubic Lagrange polynomials (their fastest terms,
-// the Moon's monthly perturbation and nutation, leave well under a
-// milliarcsecond at that spacing: InterpolatedErfaSunAgreesWithErfa); the mean
-// sidereal time is eraGmst82 itself.
-class ErfaObserver {
- public:
-  ErfaObserver(double jd_first, double days, double delta_t, double lat_deg, double lon_deg)
-      : first_(jd_first), lat_(lat_deg * ERFA_DD2R), lon_(lon_deg * ERFA_DD2R) {
-    const int n = static_cast<int>(std::ceil(days / step)) + 1;
-    for (int i = 0; i < n; ++i) {
-      const double jd = first_ + i * step;
-      const ErfaSun sun = erfa_apparent_sun(jd + delta_t / ERFA_DAYSEC);
-      double ra = sun.ra_hours * 15 * ERFA_DD2R;
-      if (!ra_.empty()) ra += ERFA_D2PI * std::round((ra_.back() - ra) / ERFA_D2PI);
-      ra_.push_back(ra);
-      dec_.push_back(sun.dec_deg * ERFA_DD2R);
-      eqeq_.push_back(eraEqeq94(jd, 0));
-    }
-  }
-
-  double declination_deg(double jd) const { return interpolate(dec_, jd) * ERFA_DR2D; }
-
-  // The Sun's Greenwich hour angle, radians, westward, not reduced.
-  double greenwich_hour_angle(double jd) const {
-    return eraGmst82(jd, 0) + interpolate(eqeq_, jd) - interpolate(ra_, jd);
-  }
-
-  // Geocentric altitude of the Sun's centre, degrees.
-  double altitude_deg(double jd) const {
-    double az, el;
-    eraHd2ae(greenwich_hour_angle(jd) + lon_, interpolate(dec_, jd), lat_, &az, &el);
-    return el * ERFA_DR2D;
-  }
-
-  // The upper transit at the observer nearest jd, by Newton steps on the hour angle.
-  double upper_transit(double jd) const {
-    for (int i = 0; i < 4; ++i) jd -= eraAnpm(greenwich_hour_angle(jd) + lon_) / ERFA_D2PI;
-    return jd;
-  }
-
-  // The equation of time at b less that at a, seconds of arc of hour angle.
-  double equation_of_time_change_arcsec(double a, double b) const {
-    const double change = greenwich_hour_angle(b) - greenwich_hour_angle(a) - ERFA_D2PI * (b - a);
-    return eraAnpm(change) * ERFA_DR2AS;
-  }
-
- private:
-  static constexpr double step = 1.0 / 12;
-
-  double interpolate(const std::vector<double>& y, double jd) const {
-    const double x = (jd - first_) / step;
-    const int last_start = static_cast<int>(y.size()) - 4;
-    const int i = std::clamp(static_cast<int>(std::floor(x)) - 1, 0, last_start);
-    double sum = 0;
-    for (int j = 0; j < 4; ++j) {
-      double w = 1;
-      for (int k = 0; k < 4; ++k)
-        if (k != j) w *= (x - (i + k)) / double(j - k);
-      sum += w * y[static_cast<std::size_t>(i + j)];
-    }
-    return sum;
-  }
-
-  double first_, lat_, lon_;
-  std::vector<double> ra_, dec_, eqeq_;
-};
 
 // The ERFA altitude over the observer's day, sampled every five minutes from
 // half a day before the upper transit to half a day after, with an hour more on

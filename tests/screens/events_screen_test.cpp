@@ -53,6 +53,8 @@ TEST(EventLine, LabelsWordsDayMarksAndAlwaysTexts) {
        " ALWAYS ABOVE           ASTRONOMICAL TWILIGHT BEGIN\n"},
       {event(evening, 1, EventStatus::always_below, EventDay::following, 0, 0), ", GMT",
        " ALWAYS BELOW           SUN SET\n"},
+      {event(evening, 1, EventStatus::not_on_date, EventDay::same, 0, 0), ", LOCAL TIME",
+       " NOT THIS DAY           SUN SET\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(event_line(c.e, c.place), c.line);
 }
@@ -86,6 +88,26 @@ TEST(PassageLines, TransitSideAndLabels) {
   p.transit_side = Hemisphere::south;
   write_passage_lines(screen, p, ", LOCAL TIME");
   EXPECT_EQ(lines_of(screen.take())[3], " TRAN =  12:07:30 (s50) MERIDIAN TRANSIT, LOCAL TIME");
+  // A transit of a neighbouring day: its mark in the sign's place, its day
+  // after the place, as the events show theirs; a negative time keeps its sign.
+  struct Case {
+    double hours;
+    EventDay day;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0.0025, EventDay::following,
+       " TRAN = f 0:00:09 (s50) MERIDIAN TRANSIT, LOCAL TIME, FOLLOWING DAY"},
+      {23.995, EventDay::previous,
+       " TRAN = p23:59:42 (s50) MERIDIAN TRANSIT, LOCAL TIME, PREVIOUS DAY"},
+      {-0.5, EventDay::same, " TRAN = - 0:30:00 (s50) MERIDIAN TRANSIT, LOCAL TIME"},
+  };
+  for (const Case& c : cases) {
+    p.meridian_transit_hours = c.hours;
+    p.transit_day = c.day;
+    write_passage_lines(screen, p, ", LOCAL TIME");
+    EXPECT_EQ(lines_of(screen.take())[3], c.line);
+  }
 }
 
 }  // namespace

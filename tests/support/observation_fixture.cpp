@@ -17,13 +17,13 @@ std::string Answers::script() const {
   return s;
 }
 
-PassOutcome computed_outcome(const std::vector<Answers>& passes) {
+PassOutcome computed_outcome(const std::vector<Answers>& passes, const PassSettings& settings) {
   ProgramState state = initial_state({2026, 12, 22});
   PassOutcome outcome;
   for (const Answers& a : passes) {
     ScriptedConsole console(a.script());
     run_observation_dialog(console, state.observation, state.dialog);
-    outcome = compute_pass(state.observation, state.carry);
+    outcome = compute_pass(state.observation, state.carry, settings);
     state.carry = outcome.carry;
   }
   return outcome;

@@ -23,8 +23,9 @@ struct Answers {
 };
 
 // The outcome of the last of `passes`, run as successive passes of one program
-// (the observation, the dialog's memory and the carry kept between them).
-PassOutcome computed_outcome(const std::vector<Answers>& passes);
+// (the observation, the dialog's memory and the carry kept between them),
+// each computed with `settings`.
+PassOutcome computed_outcome(const std::vector<Answers>& passes, const PassSettings& settings = {});
 
 // The result of the last of `passes`.
 inline PassResult computed_pass(const std::vector<Answers>& passes) {

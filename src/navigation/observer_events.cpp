@@ -1,0 +1,441 @@
+#include "navigation/observer_events.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "earth/nutation.hpp"
+#include "earth/sidereal_time.hpp"
+#include "navigation/sight_reduction.hpp"
+#include "sun/solar_elements.hpp"
+#include "sun/solar_series.hpp"
+#include "sun/sun_place.hpp"
+#include "timescales/constants.hpp"
+#include "timescales/time_arguments.hpp"
+
+namespace velmorand {
+
+namespace {
+
+// A refinement step below 0.05 s (in hours) ends a refinement.
+constexpr double refined_hours = 0.05 / 3600;
+// A transit step below 10 s (in hours) is the last.
+constexpr double transit_step_hours = 10.0 / 3600;
+// At most this many evaluations of the Sun's place refine one instant.
+constexpr int max_refinements = 8;
+
+// The hour angle's rate bound (15.01 degrees an hour, radians) and the
+// declination's (0.0172 degree an hour, radians): they bound the curvature of
+// the sine of the altitude, |s''| <= cos(lat) (w^2 + 2 w d + d^2 + dd) +
+// |sin lat| (d^2 + dd) with w and d these rates and dd < 3e-7 the
+// declination's second derivative.
+const double hour_angle_rate_rad = 15.01 / deg_per_rad;
+const double declination_rate_rad = 0.0172 / deg_per_rad;
+// Samples of the date an hour apart before any halving.
+constexpr double base_step_hours = 1;
+// Below this, a touch of the level is too shallow to be looked for: the most
+// that s can pass beyond the level inside an interval no longer halved
+// (5e-7 of the sine, 0.1" of altitude).
+constexpr double shallow_sine = 5e-7;
+// Solutions on the quadratics to 1e-7 hour (0.4 ms).
+constexpr double predicted_hours = 1e-7;
+
+// The azimuth that a sight reduction keeps at an hour angle of exactly 180,
+// where no quadrant rule applies: the Sun below the pole, 360 (north) at a
+// north latitude, 180 (south) at a south one.
+double below_pole_azimuth(double latitude_deg) {
+  return latitude_deg < 0 ? 180 : 360;
+}
+
+// The Sun's place of the observation's method at ut1_hours from 0 h UT1 of
+// the date, and the sight reduction at the observer.
+struct PlaceAt {
+  double ut1_hours = 0;
+  double dec_deg = 0;
+  double lha_deg = 0;  // westward, 0..360
+  SightReduction sight;
+};
+
+PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
+  const HmsSum clock = add_seconds_to_hms({0, 0, 0}, ut1_hours * 3600);
+  const ConvertedClocks clocks =
+      convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time, clock.time);
+  const CalendarDate& date = d.date.calendar_date;
+  const TimeArguments t = compute_time_arguments(
+      {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
+  const Nutation nutation = compute_nutation(t.centuries_tdt);
+  const SiderealTime sidereal =
+      compute_sidereal_time({.days_ut1 = t.days_ut1,
+                             .centuries_ut1 = t.centuries_ut1,
+                             .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
+                             .true_obliquity_deg = nutation.true_obliquity_deg,
+                             .longitude_deg = d.longitude_deg});
+  const SolarElements elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
+  const SolarSeries series = solar_position_series(t.jde);
+  const SunPlace sun =
+      compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
+                         .sun_distance_au = elements.sun_distance_au,
+                         .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
+                         .true_obliquity_deg = nutation.true_obliquity_deg,
+                         .gast_deg = sidereal.gast_deg,
+                         .ut1_day_fraction = t.ut1_day_fraction,
+                         .longitude_deg = d.longitude_deg});
+  PlaceAt p;
+  p.ut1_hours = ut1_hours;
+  p.dec_deg = sun.sun_dec_deg;
+  p.lha_deg = sun.sun_lha_deg;
+  p.sight = sight_reduction({.lha_deg = p.lha_deg, .dec_deg = p.dec_deg, .lat_deg = d.latitude_deg},
+                            below_pole_azimuth(d.latitude_deg));
+  return p;
+}
+
+// The sine of the altitude and its rate per hour on the quadratics.
+struct Predicted {
+  double u = 0;        // UT1 hours from 0 h UT1 of the date
+  double s = 0;        // sine of the altitude of the Sun's centre
+  double ds = 0;       // its rate, per hour
+  double lha_deg = 0;  // local hour angle, degrees, not reduced
+  double dlha = 0;     // its rate, degrees per hour
+};
+
+// A node of the quadratics: the instant (UT1 hours), the declination and the
+// local hour angle (degrees).
+struct Node {
+  double u = 0, dec_deg = 0, lha_deg = 0;
+};
+
+// The event search's Sun at ut1_hours from 0 h UT1 of the date, at the
+// observer's longitude.
+Node trial_node(const ObserverDay& d, double ut1_hours) {
+  const TrialSun sun = sun_at_trial_instant(d.date, ut1_hours / 24);
+  return {ut1_hours, sun.event_sun_dec_deg, sun.event_sun_gha_deg + d.longitude_deg};
+}
+
+// Quadratics through three nodes at the start, middle and end of the date:
+// sin dec, cos dec and the hour angle less 15 degrees an hour.
+class Predictor {
+ public:
+  Predictor(double latitude_deg, const Node& n0, const Node& n1, const Node& n2)
+      : mid_(n1.u), half_(n1.u - n0.u) {
+    const double lat = latitude_deg / deg_per_rad;
+    sin_lat_ = std::sin(lat);
+    cos_lat_ = std::cos(lat);
+    const Node* n[3] = {&n0, &n1, &n2};
+    double e[3];
+    for (int i = 0; i < 3; ++i) {
+      const double dec = n[i]->dec_deg / deg_per_rad;
+      fit(sin_dec_, i, std::sin(dec));
+      fit(cos_dec_, i, std::cos(dec));
+      e[i] = n[i]->lha_deg - 15 * n[i]->u;
+      // The hour angle less 15 degrees an hour changes by well under a degree
+      // a day: its three values are made continuous.
+      if (i > 0) e[i] -= 360 * std::round((e[i] - e[0]) / 360);
+      fit(offset_, i, e[i]);
+    }
+  }
+
+  // Moves the quadratics onto the place of the observation's method at one
+  // instant: the declination and the hour angle by the constant differences
+  // there (the two places differ by a few seconds of arc that change by less
+  // than 0.1" in a day).
+  void calibrate(const PlaceAt& place) {
+    const double x = (place.ut1_hours - mid_) / half_;
+    const double sd = value(sin_dec_, x), cd = value(cos_dec_, x);
+    const double d_dec = place.dec_deg / deg_per_rad - std::atan2(sd, cd);
+    sin_dec_.c0 += cd * d_dec;
+    cos_dec_.c0 -= sd * d_dec;
+    const double d_lha = place.lha_deg - (15 * place.ut1_hours + value(offset_, x));
+    offset_.c0 += d_lha - 360 * std::round(d_lha / 360);
+  }
+
+  double cos_lat() const { return cos_lat_; }
+
+  Predicted at(double u) const {
+    const double x = (u - mid_) / half_;
+    Predicted r;
+    r.u = u;
+    const double sd = value(sin_dec_, x), cd = value(cos_dec_, x);
+    const double dsd = slope(sin_dec_, x), dcd = slope(cos_dec_, x);
+    r.lha_deg = 15 * u + value(offset_, x);
+    r.dlha = 15 + slope(offset_, x);
+    const double h = r.lha_deg / deg_per_rad;
+    const double ch = std::cos(h), sh = std::sin(h);
+    r.s = sin_lat_ * sd + cos_lat_ * cd * ch;
+    r.ds = sin_lat_ * dsd + cos_lat_ * (dcd * ch - cd * sh * r.dlha / deg_per_rad);
+    return r;
+  }
+
+ private:
+  // Values at x = -1, 0, +1 turned into f(x) = c0 + c1 x + c2 x^2.
+  struct Quadratic {
+    double y[3] = {0, 0, 0};
+    double c0 = 0, c1 = 0, c2 = 0;
+  };
+  static void fit(Quadratic& q, int i, double y) {
+    q.y[i] = y;
+    q.c0 = q.y[1];
+    q.c1 = (q.y[2] - q.y[0]) / 2;
+    q.c2 = (q.y[0] - 2 * q.y[1] + q.y[2]) / 2;
+  }
+  static double value(const Quadratic& q, double x) { return q.c0 + x * (q.c1 + x * q.c2); }
+  double slope(const Quadratic& q, double x) const { return (q.c1 + 2 * x * q.c2) / half_; }
+
+  double mid_, half_;
+  double sin_lat_ = 0, cos_lat_ = 0;
+  Quadratic sin_dec_, cos_dec_, offset_;
+};
+
+// A crossing of a level on the quadratics.
+struct Crossing {
+  double u = 0;  // UT1 hours
+  bool rising = true;
+};
+
+// The crossings of the sine of one level over the date, in order of time.
+class CrossingScan {
+ public:
+  CrossingScan(const Predictor& p, double level_sine)
+      : p_(p),
+        level_(level_sine),
+        k_(p.cos_lat() * (hour_angle_rate_rad * hour_angle_rate_rad +
+                          2 * hour_angle_rate_rad * declination_rate_rad) +
+           1e-6) {}
+
+  std::vector<Crossing> run(const std::vector<Predicted>& samples) {
+    for (std::size_t i = 0; i + 1 < samples.size(); ++i) interval(samples[i], samples[i + 1]);
+    return std::move(found_);
+  }
+
+ private:
+  // s less the level, and its rate, turned so that g at a is positive.
+  void interval(const Predicted& a, const Predicted& b) {
+    const double ga = a.s - level_, gb = b.s - level_;
+    const double h = b.u - a.u;
+    const bool too_short = k_ * h * h / 8 < shallow_sine;
+    if ((ga > 0) == (gb > 0)) {
+      const double sign = ga > 0 ? 1 : -1;
+      if (too_short || no_crossing(sign * ga, sign * a.ds, sign * gb, sign * b.ds, h)) return;
+    } else {
+      const double sign = gb > 0 ? 1 : -1;  // rising: s' should stay positive
+      if (too_short || monotonic(sign * a.ds, sign * b.ds, h)) {
+        found_.push_back({solve(a, b), gb > 0});
+        return;
+      }
+    }
+    const Predicted m = p_.at((a.u + b.u) / 2);
+    interval(a, m);
+    interval(m, b);
+  }
+
+  // g > 0 throughout, from g and g' at both ends (ga, gb > 0) and |g''| <= K:
+  // g >= ga + da x - K x^2 / 2 and g >= gb - db (h - x) - K (h - x)^2 / 2, and
+  // g >= the chord less K h^2 / 8.
+  bool no_crossing(double ga, double da, double gb, double db, double h) const {
+    const double low = std::min(ga, gb);
+    if (low - k_ * h * h / 8 > 0) return true;
+    // The two parabolas differ by a line; where they meet, the larger of the
+    // two is least.
+    const double c0 = ga - gb + db * h + k_ * h * h / 2;
+    const double c1 = da - db - k_ * h;
+    double bound = low;
+    if (c1 != 0) {
+      const double x = -c0 / c1;
+      if (x > 0 && x < h) bound = std::min(bound, ga + da * x - k_ * x * x / 2);
+    }
+    return bound > 0;
+  }
+
+  // g' > 0 throughout, from g' at both ends and |g''| <= K.
+  bool monotonic(double da, double db, double h) const {
+    const double x = (da - db + k_ * h) / (2 * k_);
+    double bound;
+    if (x <= 0)
+      bound = db - k_ * h;
+    else if (x >= h)
+      bound = da - k_ * h;
+    else
+      bound = da - k_ * x;
+    return bound > 0;
+  }
+
+  // The crossing in [a, b] on the quadratics: Newton steps, bisection when a
+  // step leaves the bracket.
+  double solve(Predicted a, Predicted b) const {
+    const bool a_below = a.s - level_ <= 0;
+    double u = a.u + (b.u - a.u) * (level_ - a.s) / (b.s - a.s);
+    for (int i = 0; i < 60; ++i) {
+      const Predicted r = p_.at(u);
+      const double g = r.s - level_;
+      if (g == 0) return u;
+      if ((g <= 0) == a_below)
+        a = r;
+      else
+        b = r;
+      double next = r.ds != 0 ? u - g / r.ds : a.u;
+      if (!(next > a.u && next < b.u)) next = (a.u + b.u) / 2;
+      const double step = std::fabs(next - u);
+      u = next;
+      if (step < predicted_hours || b.u - a.u < predicted_hours) break;
+    }
+    return u;
+  }
+
+  const Predictor& p_;
+  double level_;
+  double k_;
+  std::vector<Crossing> found_;
+};
+
+// The crossing near u refined with the place at the instant: Newton steps on
+// the altitude with the quadratics' rate.
+struct Refined {
+  PlaceAt place;
+  int iterations = 0;
+};
+
+Refined refine_event(const ObserverDay& d, const Predictor& p, double altitude_deg, double u) {
+  Refined r;
+  for (;;) {
+    r.place = place_at(d, u);
+    ++r.iterations;
+    const Predicted q = p.at(u);
+    const double cos_alt = std::cos(r.place.sight.hc_deg / deg_per_rad);
+    const double rate_deg = q.ds / cos_alt * deg_per_rad;  // degrees per hour
+    if (rate_deg == 0 || r.iterations >= max_refinements) return r;
+    double step = -(r.place.sight.hc_deg - altitude_deg) / rate_deg;
+    // A touch of the level: the slope gives no sound step beyond a few minutes.
+    step = std::clamp(step, -0.1, 0.1);
+    if (std::fabs(step) < refined_hours) return r;
+    u += step;
+  }
+}
+
+// The local hour angle in -180..180 degrees.
+double signed_hour_angle(double lha_deg) {
+  return lha_deg - 360 * std::round(lha_deg / 360);
+}
+
+ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
+  // The first whole turn of the hour angle at or after the date's start.
+  const Predicted start = p.at(first_u);
+  const double turns = std::ceil(start.lha_deg / 360);
+  auto solve_turn = [&p](double target_deg, double u) {
+    for (int i = 0; i < 4; ++i) {
+      const Predicted q = p.at(u);
+      u -= (q.lha_deg - target_deg) / q.dlha;
+    }
+    return u;
+  };
+  double u = solve_turn(360 * turns, first_u);
+  if (u > last_u) {
+    // None on the date: the nearer of the one after it and the one before it.
+    const double before = solve_turn(360 * (turns - 1), first_u);
+    if (first_u - before < u - last_u) u = before;
+  }
+
+  ObserverTransit t;
+  PlaceAt place;
+  for (;;) {
+    place = place_at(d, u);
+    ++t.iterations;
+    const double step = -signed_hour_angle(place.lha_deg) / p.at(u).dlha;
+    // The hour angle is all but linear in time (its rate changes by less
+    // than 1e-5 degree an hour in an hour), so a step of seconds lands within
+    // microseconds of the zero; the declination, which alone gives the
+    // altitude, moves by less than 0.01" in such a step.
+    if (std::fabs(step) < transit_step_hours || t.iterations >= max_refinements) {
+      u += step;
+      break;
+    }
+    u += step;
+  }
+  p.calibrate(place);
+  t.transit_ut_hours = u;
+  double zone = u + d.zone_hours;
+  t.transit_day = EventDay::same;
+  if (zone < 0) {
+    zone += 24;
+    t.transit_day = EventDay::previous;
+  } else if (zone >= 24) {
+    zone -= 24;
+    t.transit_day = EventDay::following;
+  }
+  t.transit_zone_hours = zone;
+  // On the meridian: hour angle 0 with the declination of the instant.
+  const SightReduction sight =
+      sight_reduction({.lha_deg = 0, .dec_deg = place.dec_deg, .lat_deg = d.latitude_deg},
+                      below_pole_azimuth(d.latitude_deg));
+  t.computed_altitude_deg = sight.hc_deg;
+  t.true_azimuth_deg = sight.zn_deg;
+  t.transit_side =
+      t.true_azimuth_deg > 90 && t.true_azimuth_deg < 270 ? Hemisphere::south : Hemisphere::north;
+  return t;
+}
+
+}  // namespace
+
+ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& table) {
+  ObserverEvents out;
+  // The date in UT1 hours from 0 h UT1 of the date.
+  const double first_u = -d.zone_hours;
+  const double last_u = 24 - d.zone_hours;
+
+  Predictor p(d.latitude_deg, trial_node(d, first_u), trial_node(d, first_u + 12),
+              trial_node(d, last_u));
+  // The transit, and with its place the quadratics' offsets, before the scan.
+  out.transit = find_transit(d, p, first_u, last_u);
+  std::vector<Predicted> samples;
+  const int steps = static_cast<int>(std::lround((last_u - first_u) / base_step_hours));
+  for (int i = 0; i <= steps; ++i) samples.push_back(p.at(first_u + i * base_step_hours));
+
+  std::vector<Crossing> sunrise_level;
+  for (std::size_t k = 0; k < event_kind_count; ++k) {
+    const double altitude_deg = 90 - table.event_zenith_deg[k];
+    const double level = std::sin(altitude_deg / deg_per_rad);
+    std::vector<Crossing> crossings = CrossingScan(p, level).run(samples);
+    for (int evening = 0; evening <= 1; ++evening) {
+      EventResult& e = out.events[event_kind_count * static_cast<std::size_t>(evening) + k];
+      e.event_direction = evening ? EventDirection::evening : EventDirection::morning;
+      e.kind = static_cast<EventKind>(k);
+      const bool rising = !evening;
+      const auto first = std::find_if(crossings.begin(), crossings.end(),
+                                      [rising](const Crossing& c) { return c.rising == rising; });
+      if (first == crossings.end()) {
+        const bool above = samples.front().s > level;
+        e.status = !crossings.empty() ? EventStatus::not_on_date
+                   : above            ? EventStatus::always_above
+                                      : EventStatus::always_below;
+        continue;
+      }
+      const Refined r = refine_event(d, p, altitude_deg, first->u);
+      e.status = EventStatus::found;
+      e.iterations = r.iterations;
+      e.event_ut_hours = r.place.ut1_hours;
+      e.event_time_hours = r.place.ut1_hours + d.zone_hours;
+      e.event_day = EventDay::same;
+      e.true_azimuth_deg = r.place.sight.zn_deg;
+      e.computed_altitude_deg = r.place.sight.hc_deg;
+      // The day's length from the refined crossings where they are the events.
+      if (k == index_of(EventKind::sun)) first->u = r.place.ut1_hours;
+    }
+    if (k == index_of(EventKind::sun)) sunrise_level = crossings;
+  }
+
+  // Daylight: the runs of the date above the sunrise altitude.
+  const double sunrise_sine =
+      std::sin((90 - table.event_zenith_deg[index_of(EventKind::sun)]) / deg_per_rad);
+  bool above = samples.front().s > sunrise_sine;
+  double since = first_u, daylight = 0;
+  for (const Crossing& c : sunrise_level) {
+    const double at = std::clamp(c.u, first_u, last_u);
+    if (above) daylight += at - since;
+    since = at;
+    above = c.rising;
+  }
+  if (above) daylight += last_u - since;
+  out.daylight_duration_hours = daylight;
+  return out;
+}
+
+}  // namespace velmorand

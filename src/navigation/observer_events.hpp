@@ -1,0 +1,112 @@
+#pragma once
+// The Sun's meridian transit, rise, set and twilights and the length of
+// daylight at the observer's own meridian over the observer's calendar date in
+// zone time, with the Sun's place at each event's own instant.
+
+#include <array>
+
+#include "navigation/events.hpp"
+#include "sun/sun_place.hpp"
+
+namespace velmorand {
+
+// The observer's date and place.
+struct ObserverDay {
+  // The calendar date of the zone day (astronomical year numbering) and
+  // Delta T (TDT - UT1, seconds).
+  EventDate date;
+  double latitude_deg = 0;   // degrees, north positive
+  double longitude_deg = 0;  // degrees, east positive
+  double zone_hours = 0;     // zone time - UT1, hours, daylight saving included
+};
+
+// The instant on the observer's date at which the Sun's local hour angle is 0.
+struct ObserverTransit {
+  double transit_zone_hours = 0;                // zone time, 0 <= value < 24, on transit_day
+  EventDay transit_day = EventDay::same;        // previous or following only when the date has none
+  double transit_ut_hours = 0;                  // UT1 hours from 0 h UT1 of the date, not reduced
+  double computed_altitude_deg = 0;             // altitude of the Sun's centre on the meridian
+  double true_azimuth_deg = 0;                  // 180 (south) or 360 (north)
+  Hemisphere transit_side = Hemisphere::north;  // the Sun passes south or north of the zenith
+  int iterations = 0;                           // evaluations of the Sun's place in the refinement
+};
+
+// The events of the observer's date.
+struct ObserverEvents {
+  ObserverTransit transit;
+  // Sunrise, the three twilight begins, sunset, the three ends, as
+  // run_event_search orders them. A found event has its zone time on the date
+  // (event_day same), its UT1 hours from 0 h UT1 of the date (event_ut_hours),
+  // the sight reduction's azimuth and altitude of the Sun's centre at that
+  // instant and the evaluations of the Sun's place its refinement took
+  // (iterations). An event with no crossing of its direction on the date is
+  // always_above, always_below or not_on_date, with time, azimuth and
+  // altitude 0.
+  std::array<EventResult, 8> events{};
+  double daylight_duration_hours = 0;  // time on the date above the sunrise altitude, 0..24
+};
+
+// The transit, the eight events and the length of daylight of the observer's
+// date, found for the observer's meridian.
+//
+// Given:
+//   day    the observer's calendar date, Delta T, latitude, longitude and zone;
+//          the date runs from 0 h to 24 h zone time, that is from -zone_hours to
+//          24 - zone_hours UT1 hours from 0 h UT1 of the date
+//   table  the zenith distances of the Sun's centre at the events
+//          (prepare_event_table): the event altitudes are 90 - z, -0 deg 50'
+//          for sunrise and sunset, -6, -12 and -18 degrees for the twilights
+// Returned (ObserverEvents):
+//   transit  the first instant of the date at which the Sun's local hour angle
+//          (westward) is 0, or, when the date has none (a zone about half a day
+//          from the longitude's), the nearest one with its day mark; the
+//          altitude and side from the sight reduction at hour angle 0 with the
+//          declination of that instant
+//   events  each morning event the first instant of the date at which the
+//          Sun's centre rises through the event's altitude, each evening event
+//          the first at which it sets through it; with no crossing of its
+//          direction: always_above when the centre stays above the altitude
+//          all the date, always_below when it stays below, not_on_date when it
+//          crosses only the other way
+//   daylight_duration_hours  the time of the date during which the centre is
+//          above the sunrise altitude
+//
+// The Sun's place is the one of the observation's own computation
+// (compute_time_arguments, compute_nutation, compute_sidereal_time,
+// compute_solar_elements, solar_position_series, compute_sun_place) at the
+// instant; the hour angle is at the observer's longitude; the altitude and
+// azimuth are the sight reduction's (sight_reduction). The azimuth that the
+// sight reduction keeps at an hour angle of exactly 180 is the one of the Sun
+// below the pole: 360 at a north latitude, 180 at a south one.
+//
+// Method:
+//   1. The Sun's place at the start, middle and end of the date gives, by
+//      quadratics in time, sin and cos of the declination and the hour angle
+//      less 15 degrees an hour: the place between them agrees with the place
+//      at the instant to about 0.01", so the sine of the altitude
+//      s(u) = sin lat sin dec + cos lat cos dec cos LHA follows cheaply at any
+//      instant u, with its rate.
+//   2. The crossings of s through sin(altitude) are bracketed over the date
+//      from samples an hour apart, each hour kept or halved by a bound on the
+//      curvature: the hour angle advances by less than 15.01 degrees
+//      (0.2620 radian) an hour and the declination changes by less than 0.0172
+//      degree an hour, so |s''| <= K = 0.0690 cos(lat) + 1e-6 per hour squared
+//      (the largest rate of the altitude is 15.01 cos(lat) + 0.0172 degrees
+//      an hour). From s and s' at both ends of an interval of h hours and K,
+//      s less the level is bounded away from 0 (no crossing) or s' from 0 (one
+//      crossing); otherwise the interval is halved. An interval is no longer
+//      halved once K h^2 / 8 (the most that s can pass beyond the level and
+//      come back within it) is below 5e-7 (0.1" of altitude): so every
+//      crossing of the date is found except those of a touch of the level, near
+//      the poles or at the transits, that passes less than 0.1" beyond it,
+//      far less than the series' own error (a few seconds of arc). Each
+//      bracketed crossing is solved on the quadratics by Newton steps kept in
+//      the bracket.
+//   3. Each event and the transit is refined with the Sun's place at the
+//      instant itself: Newton steps on the altitude (on the hour angle for the
+//      transit) until one is below 0.05 s; the instant of the last evaluation
+//      is returned with that place's azimuth and altitude, so it lies within
+//      0.1 s of the crossing of the place at the instant.
+ObserverEvents find_observer_events(const ObserverDay& day, const EventTable& table);
+
+}  // namespace velmorand
