@@ -194,14 +194,24 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
     const double jd_ut1 = ut11 + ut12, jde = tt1 + tt2;
     const double days_ut1 = jd_ut1 - 2451545, days_tdt = jde - 2451545;
     const Nutation nut = compute_nutation(days_tdt / 36525);
-    const SiderealTime sid = compute_sidereal_time(
-        days_ut1, days_ut1 / 36525, nut.nutation_longitude_arcsec, nut.true_obliquity_deg, lon);
+    const SiderealTime sid =
+        compute_sidereal_time({.days_ut1 = days_ut1,
+                               .centuries_ut1 = days_ut1 / 36525,
+                               .nutation_longitude_arcsec = nut.nutation_longitude_arcsec,
+                               .true_obliquity_deg = nut.true_obliquity_deg,
+                               .longitude_deg = lon});
     const SolarElements el = compute_solar_elements(days_tdt, days_tdt / 36525);
     const SolarSeries ser = solar_position_series(jde);
-    const SunPlace place = compute_sun_place(
-        ser.true_longitude_deg, el.sun_distance_au, nut.nutation_longitude_arcsec,
-        nut.true_obliquity_deg, sid.gast_deg, jd_ut1 + 0.5 - std::floor(jd_ut1 + 0.5), lon);
-    const SightReduction sr = sight_reduction(place.sun_lha_deg, place.sun_dec_deg, lat, 0);
+    const SunPlace place =
+        compute_sun_place({.series_true_longitude_deg = ser.true_longitude_deg,
+                           .sun_distance_au = el.sun_distance_au,
+                           .nutation_longitude_arcsec = nut.nutation_longitude_arcsec,
+                           .true_obliquity_deg = nut.true_obliquity_deg,
+                           .gast_deg = sid.gast_deg,
+                           .ut1_day_fraction = jd_ut1 + 0.5 - std::floor(jd_ut1 + 0.5),
+                           .longitude_deg = lon});
+    const SightReduction sr = sight_reduction(
+        {.lha_deg = place.sun_lha_deg, .dec_deg = place.sun_dec_deg, .lat_deg = lat}, 0);
 
     const SextantSight s = reduce_sextant_sight(
         e, place.sun_semidiameter_deg, place.sun_horizontal_parallax_deg, sr.hc_deg, sr.zn_deg);
