@@ -50,8 +50,9 @@ ProgramState initial_state(const CalendarDate& today) {
   return state;
 }
 
-int run_program(Console& console, const CalendarDate& today) {
+int run_program(Console& console, const CalendarDate& today, const PassSettings& settings) {
   ProgramState state = initial_state(today);
+  state.settings = settings;
   Screen& screen = console.screen();
   try {
     screen.clear();

@@ -15,9 +15,10 @@ CalendarDate read_system_date();
 // memory and a zero carry.
 ProgramState initial_state(const CalendarDate& today);
 
-// Runs the program on the console: banner, then passes until the user quits.
+// Runs the program on the console: banner, then passes with `settings` until
+// the user quits.
 // Returns the exit status: 0 when the user quits (N, or end of input at the
 // do-again wait), 1 when the input ends anywhere else or the output is closed.
-int run_program(Console& console, const CalendarDate& today);
+int run_program(Console& console, const CalendarDate& today, const PassSettings& settings = {});
 
 }  // namespace velmorand

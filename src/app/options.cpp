@@ -43,6 +43,10 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   return {CommandLineAction::Kind::print, "velmorand " VELMORAND_VERSION "\n", "", 0};
 }
 
+bool sight_argument_only(const std::vector<std::string>& arguments) {
+  return arguments.size() == 1 && arguments.front() == "--sight";
+}
+
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
   if (action.kind == CommandLineAction::Kind::refuse) {
     std::fputs(action.err.c_str(), err);

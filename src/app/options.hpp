@@ -28,6 +28,11 @@ extern const char* const usage_line;
 // status 0; no argument runs the program.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 
+// Whether the arguments are "--sight" alone: the dialog then asks the sextant
+// sight as well and the pass reduces it (PassSettings::sight). Every other
+// command line goes to action_for_arguments.
+bool sight_argument_only(const std::vector<std::string>& arguments);
+
 // Writes a print or refuse action's text to `out` or `err` and returns its
 // status. When the text cannot be written the status is 1, with the line
 // "velmorand: write error: <reason>" on `err`, except for a closed pipe
