@@ -52,6 +52,21 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintAnythingElseIsRefused) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
+TEST(CommandLine, SightAloneRunsTheDialogWithTheSight) {
+  EXPECT_TRUE(sight_argument_only({"--sight"}));
+  for (const std::vector<std::string>& other :
+       std::vector<std::vector<std::string>>{{},
+                                             {"--sight", "--sight"},
+                                             {"--help", "--sight"},
+                                             {"--sight", "x"},
+                                             {"--SIGHT"},
+                                             {"--sight="},
+                                             {"-s"}})
+    EXPECT_FALSE(sight_argument_only(other)) << other.size();
+  // With anything beside it, the command line is refused as before.
+  EXPECT_EQ(action_for_arguments({"--sight", "x"}).kind, Kind::refuse);
+}
+
 std::string contents(std::FILE* f) {
   std::rewind(f);
   std::string text;
