@@ -194,6 +194,46 @@ std::string daylight_saving_check(double zone_entry, std::string_view answer) {
   return "";
 }
 
+std::optional<Horizon> horizon_of(std::string_view reply) {
+  if (is_letter(reply, 'S')) return Horizon{HorizonKind::sea, 0};
+  if (is_letter(reply, 'A')) return Horizon{HorizonKind::artificial, 0};
+  const std::optional<double> distance = numeric_value(reply);
+  if (distance && *distance > 0) return Horizon{HorizonKind::shore, *distance};
+  return std::nullopt;
+}
+
+std::string sextant_sight_check(const SextantSightAnswers& a) {
+  const std::optional<Horizon> horizon = horizon_of(a.horizon);
+  if (horizon && horizon->kind == HorizonKind::artificial) {
+    if (!is_whole(a.hs_degrees) || !within(a.hs_degrees, 0, 180))
+      return "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 180";
+  } else if (!is_whole(a.hs_degrees) || !within(a.hs_degrees, 0, 90)) {
+    return "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90";
+  }
+  if (!within(a.hs_minutes, 0, 60)) return "HS MINUTES MUST BE 0 TO 60";
+  if (!is_letter(a.limb, 'L') && !is_letter(a.limb, 'U')) return "ANSWER L OR U";
+  if (!std::isfinite(a.index_error_arcmin)) return "INDEX ERROR MUST BE A NUMBER";
+  if (!std::isfinite(a.eye_height_m) || !(a.eye_height_m >= 0))
+    return "HEIGHT OF EYE MUST NOT BE NEGATIVE";
+  if (!horizon) return "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0";
+  if (!std::isfinite(a.temperature_c) || !(a.temperature_c > -273))
+    return "TEMPERATURE MUST BE ABOVE -273";
+  if (!std::isfinite(a.pressure_mb) || !(a.pressure_mb > 0)) return "PRESSURE MUST BE ABOVE 0";
+  return "";
+}
+
+SextantSightEntry sextant_sight_entry(const SextantSightAnswers& a) {
+  SextantSightEntry e;
+  e.hs_deg = a.hs_degrees + a.hs_minutes / 60;
+  e.limb = is_letter(a.limb, 'U') ? Limb::upper : Limb::lower;
+  e.index_error_arcmin = a.index_error_arcmin;
+  e.eye_height_m = a.eye_height_m;
+  e.horizon = horizon_of(a.horizon).value_or(Horizon{});
+  e.temperature_c = a.temperature_c;
+  e.pressure_mb = a.pressure_mb;
+  return e;
+}
+
 double zone_default(double longitude_deg) {
   const double zone = std::floor(longitude_deg / 15 + 0.5);
   if (within(zone, -12, 12)) return zone;
@@ -204,7 +244,8 @@ double zone_default(double longitude_deg) {
   return shifted - 12;
 }
 
-void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory) {
+void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory,
+                            const DialogGroups& groups) {
   constexpr std::string_view date_header = "GMT OR TDT DATE:";
   for (;;) {
     group_header(console, date_header);
@@ -267,6 +308,30 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
     write_message(console, message);
   }
   complete_observation(obs);
+
+  if (!groups.sextant_sight) return;
+  constexpr std::string_view sight_header = "SEXTANT SIGHT:";
+  SextantSightAnswers& a = obs.sight_answers;
+  for (;;) {
+    group_header(console, sight_header);
+    number_prompt(console, sight_header, "  ENTER HS DEGREES    (##)", a.hs_degrees);
+    number_prompt(console, sight_header, "  ENTER HS MINUTES  (##.#)", a.hs_minutes);
+    text_prompt(console, sight_header, "  ENTER LIMB       (L/U)", a.limb);
+    fold(a.limb, "L");
+    fold(a.limb, "U");
+    number_prompt(console, sight_header, "  ENTER INDEX ERROR (+ON/-OFF MIN)",
+                  a.index_error_arcmin);
+    number_prompt(console, sight_header, "  ENTER HEIGHT OF EYE (M)", a.eye_height_m);
+    text_prompt(console, sight_header, "  ENTER HORIZON (S/A/NM)", a.horizon);
+    fold(a.horizon, "S");
+    fold(a.horizon, "A");
+    number_prompt(console, sight_header, "  ENTER TEMPERATURE  (C)", a.temperature_c);
+    number_prompt(console, sight_header, "  ENTER PRESSURE    (MB)", a.pressure_mb);
+    const std::string message = sextant_sight_check(a);
+    if (message.empty()) break;
+    write_message(console, message);
+  }
+  obs.sight_entry = sextant_sight_entry(a);
 }
 
 }  // namespace velmorand

@@ -1,8 +1,10 @@
 #pragma once
-// The observation dialog: seven groups of bracketed fields, the checks of each
+// The observation dialog: seven groups of bracketed fields (eight with the
+// sextant sight), the checks of each
 // group with their messages, the signed angles, the Delta T and zone defaults, daylight saving,
 // and the Julian day and weekday of the date.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,11 @@
 #include "navigation/observation.hpp"
 
 namespace velmorand {
+
+// The groups a dialog asks besides the seven of every pass.
+struct DialogGroups {
+  bool sextant_sight = false;  // the "SEXTANT SIGHT:" group after daylight saving
+};
 
 // Working values of the dialog, kept between passes.
 struct DialogMemory {
@@ -46,6 +53,22 @@ std::string zone_check(double zone_entry);
 // The answer Y or N; the zone with its hour of daylight saving at most 14.
 std::string daylight_saving_check(double zone_entry, std::string_view answer);
 
+// The horizon a reply names: S the sea horizon, A an artificial horizon (after
+// case folding), a number above 0 (a number as a whole, as a number field
+// reads it) the nautical miles to a shore line. Nothing for any other reply.
+std::optional<Horizon> horizon_of(std::string_view reply);
+
+// The sextant sight: Hs degrees whole, 0..90 (0..180 with an artificial
+// horizon, whose reading is twice the altitude); Hs minutes 0..60; limb L or
+// U; the index error a number; the height of eye not negative; the horizon S,
+// A or a distance above 0 (horizon_of); the temperature above -273 C; the
+// pressure above 0.
+std::string sextant_sight_check(const SextantSightAnswers& answers);
+
+// The entries of a sight from answers that pass sextant_sight_check: Hs =
+// degrees + minutes / 60, the limb and horizon of their letters or distance.
+SextantSightEntry sextant_sight_entry(const SextantSightAnswers& answers);
+
 // The zone default from a longitude (degrees, east positive): the nearest whole
 // hour, halves rounded up, brought into -12..12 by whole days when it lies
 // outside (z - 24 floor((z + 12) / 24)).
@@ -70,7 +93,10 @@ void offer_zone(Observation& obs, DialogMemory& memory);
 // answer, the zone in force, the Julian day of the date and its weekday.
 void complete_observation(Observation& obs);
 
-// Runs one dialog, reading and writing the observation and the dialog's memory.
-void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory);
+// Runs one dialog, reading and writing the observation and the dialog's memory;
+// with groups.sextant_sight the sight's group last, its entries in
+// obs.sight_entry.
+void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory,
+                            const DialogGroups& groups = {});
 
 }  // namespace velmorand

@@ -416,6 +416,7 @@ int write_output(const std::string& text, std::FILE* out, std::FILE* err) {
   return 1;
 }
 
+
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
   if (action.kind == CommandLineAction::Kind::refuse) {
     std::fputs(action.err.c_str(), err);

@@ -73,6 +73,7 @@ extern const char* const usage_line;
 // line "velmorand: <option>=<value>: <check>" on standard error.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 
+
 // Writes a print or refuse action's text to `out` or `err` and returns its
 // status. When the text cannot be written the status is 1, with the line
 // "velmorand: write error: <reason>" on `err`, except for a closed pipe

@@ -7,7 +7,8 @@ namespace velmorand {
 
 bool run_pass(Console& console, ProgramState& state) {
   Screen& screen = console.screen();
-  run_observation_dialog(console, state.observation, state.dialog);
+  run_observation_dialog(console, state.observation, state.dialog,
+                         {.sextant_sight = state.settings.sight});
   const PassOutcome pass = compute_pass(state.observation, state.carry, state.settings);
   state.carry = pass.carry;
 
@@ -18,6 +19,12 @@ bool run_pass(Console& console, ProgramState& state) {
   write_screen2(screen, pass.result);
   screen.end_line();
   continue_wait(console, "   PRESS 'Y' TO CONTINUE");
+
+  if (pass.result.sextant_sight) {
+    write_sight_screen(screen, pass.result);
+    screen.end_line();
+    continue_wait(console, "   PRESS 'Y' TO CONTINUE");  // as after screen 2, laid out alike
+  }
 
   write_screen3(screen, pass.result);
   screen.end_line();

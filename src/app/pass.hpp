@@ -20,8 +20,9 @@ struct ProgramState {
 };
 
 // One whole pass: the dialog, compute_pass, screen 1, the continue wait,
-// screen 2, the continue wait, screen 3 and the do-again wait; false when the
-// user quits there.
+// screen 2, the continue wait, with the sight setting the sight screen and the
+// continue wait, then screen 3 and the do-again wait; false when the user
+// quits there.
 bool run_pass(Console& console, ProgramState& state);
 
 }  // namespace velmorand

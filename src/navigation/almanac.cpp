@@ -73,6 +73,10 @@ PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
       carry.true_azimuth_deg);
   r.corrections = compute_altitude_corrections(
       r.observation_sight.hc_deg, r.sun.sun_horizontal_parallax_deg, r.sun.sun_semidiameter_deg);
+  if (settings.sight)
+    r.sextant_sight = reduce_sextant_sight(o.sight_entry, r.sun.sun_semidiameter_deg,
+                                           r.sun.sun_horizontal_parallax_deg,
+                                           r.observation_sight.hc_deg, r.observation_sight.zn_deg);
   r.zone_time = compute_zone_time(o.ut1, o.zone_hours);
 
   // The day: the time offset, the meridian passage and the eight events.

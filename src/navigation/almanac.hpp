@@ -3,11 +3,14 @@
 // one observation, computed from the observation and from what the pass
 // before it left.
 
+#include <optional>
+
 #include "earth/nutation.hpp"
 #include "earth/sidereal_time.hpp"
 #include "navigation/altitude_corrections.hpp"
 #include "navigation/events.hpp"
 #include "navigation/observation.hpp"
+#include "navigation/sextant_sight.hpp"
 #include "navigation/sight_reduction.hpp"
 #include "sun/solar_elements.hpp"
 #include "sun/sun_place.hpp"
@@ -57,6 +60,9 @@ struct PassResult {
   AltitudeCorrections corrections;
   ClockTime zone_time;  // the UT1 clock in the zone in force
   EventsResult events;  // the meridian passage and the eight events of screen 3
+  // With the sight setting, the reduction of the observation's sextant sight
+  // (observation.sight_entry) against the Hc and Zn of observation_sight.
+  std::optional<SextantSight> sextant_sight;
 };
 
 struct PassOutcome {
@@ -70,7 +76,9 @@ struct PassOutcome {
 // Method, in this order: the clock conversion and the time arguments
 // (compute_time_arguments), nutation, sidereal time, the solar elements and
 // series, the Sun's place, the sight reduction of the observation, the
-// altitude corrections and the zone time; then the time offset and the
+// altitude corrections, the sextant sight (with settings.sight: the entries
+// with the Sun's semi-diameter and horizontal parallax, the observation's Hc
+// and Zn) and the zone time; then the time offset and the
 // meridian passage; then the eight events. The sight reductions chain through
 // their azimuths (an hour angle of exactly 180 keeps the azimuth before it):
 // the observation's starts from the carry, the meridian passage's from the

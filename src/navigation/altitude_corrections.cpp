@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "navigation/refraction.hpp"
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
 
@@ -23,18 +24,13 @@ AltitudeCorrections compute_altitude_corrections(double hc_deg, double horizonta
       arcsine(std::sin(horizontal_parallax_deg / deg_per_rad) * std::cos(hc_deg / deg_per_rad)) *
       deg_per_rad;
 
-  // Bennett's mean refraction (minutes of arc) at the altitude Hc, then his
-  // fine correction 0.06' sin(14.7 R + 13).
-  c.mean_refraction_arcmin = 1 / std::tan((hc_deg + 7.31 / (hc_deg + 4.4)) / deg_per_rad);
-  double r = c.mean_refraction_arcmin -
-             0.06 * std::sin((14.7 * c.mean_refraction_arcmin + 13) / deg_per_rad);
-
-  // Pressure and temperature factor (P / 1010) x 283 / (273 + T).
+  // Bennett's refraction with his fine correction, in the fixed standard air.
   c.air_pressure_mb = standard_pressure_mb;
   c.air_temperature_c = standard_temperature_c;
-  c.refraction_pt_factor = (c.air_pressure_mb / 1010 * 283) / (273 + c.air_temperature_c);
-  r = r * c.refraction_pt_factor;
-  c.refraction_correction_arcmin = -r;
+  const Refraction r = compute_refraction(hc_deg, c.air_pressure_mb, c.air_temperature_c);
+  c.mean_refraction_arcmin = r.mean_refraction_arcmin;
+  c.refraction_pt_factor = r.pt_factor;
+  c.refraction_correction_arcmin = -r.refraction_arcmin;
 
   c.altitude_corrections_sum_arcmin =
       c.parallax_in_altitude_deg * 60 + c.refraction_correction_arcmin + semidiameter_deg * 60;

@@ -5,9 +5,23 @@
 
 #include <string>
 
+#include "navigation/sextant_sight.hpp"
 #include "timescales/time_arguments.hpp"
 
 namespace velmorand {
+
+// The answers of the sextant sight's group as typed (letters folded to
+// capitals); the defaults are those the first pass offers.
+struct SextantSightAnswers {
+  double hs_degrees = 0;          // whole degrees of the sextant altitude
+  double hs_minutes = 0;          // minutes of arc
+  std::string limb = "L";         // "L" (lower) or "U" (upper)
+  double index_error_arcmin = 0;  // minutes, positive on the arc
+  double eye_height_m = 0;        // metres
+  std::string horizon = "S";      // "S" (sea), "A" (artificial) or nautical miles to a shore line
+  double temperature_c = 10;      // degrees Celsius
+  double pressure_mb = 1010;      // millibars
+};
 
 // The dialog's answers after normalisation.
 struct Observation {
@@ -29,6 +43,10 @@ struct Observation {
   double zone_hours = 0;  // zone in force, daylight saving included
   double date_jd = 0;     // Julian day of 0 h of the date
   double weekday_index = 0;
+  // The sextant sight, asked only when the sight is reduced: the answers as
+  // typed and the entries they give.
+  SextantSightAnswers sight_answers;
+  SextantSightEntry sight_entry;
 };
 
 }  // namespace velmorand

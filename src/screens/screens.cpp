@@ -3,6 +3,7 @@
 #include "screens/events_screen.hpp"
 #include "screens/navigation_screen.hpp"
 #include "screens/orientation_lines.hpp"
+#include "screens/sight_screen.hpp"
 #include "screens/sun_report.hpp"
 #include "screens/time_lines.hpp"
 
@@ -22,6 +23,12 @@ void write_screen2(Screen& screen, const PassResult& pass) {
   screen.clear();
   write_navigation_screen(screen, pass.observation, pass.zone_time, pass.sun,
                           pass.observation_sight, pass.sidereal.gast_deg, pass.corrections);
+}
+
+void write_sight_screen(Screen& screen, const PassResult& pass) {
+  if (!pass.sextant_sight) return;
+  screen.clear();
+  write_sight_screen(screen, pass.observation, *pass.sextant_sight);
 }
 
 void write_screen3(Screen& screen, const PassResult& pass) {

@@ -469,6 +469,203 @@ TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSavingAddsItsHour) {
   }
 }
 
+TEST(SightGroupCheck, FirstFailingCheckGivesItsMessage) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    SextantSightAnswers answers;
+    const char* message;
+  };
+  const auto with = [](auto change) {
+    SextantSightAnswers a;
+    change(a);
+    return a;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {with([](auto& a) { a.hs_degrees = 90, a.hs_minutes = 60, a.limb = "u"; }), ""},
+      {with([](auto& a) { a.eye_height_m = -0.0, a.horizon = "0.1"; }), ""},
+      {with([](auto& a) { a.temperature_c = -272.9, a.pressure_mb = 1e-3; }), ""},
+      // An artificial horizon reads twice the altitude: up to 180 degrees.
+      {with([](auto& a) { a.hs_degrees = 150, a.horizon = "a"; }), ""},
+      {with([](auto& a) { a.hs_degrees = 181, a.horizon = "A"; }),
+       "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 180"},
+      {with([](auto& a) { a.hs_degrees = 91, a.hs_minutes = -1; }),
+       "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90"},
+      {with([](auto& a) { a.hs_degrees = 91, a.horizon = "2"; }),
+       "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90"},
+      {with([](auto& a) { a.hs_degrees = 34.5; }), "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90"},
+      {with([](auto& a) { a.hs_degrees = -1; }), "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90"},
+      {with([](auto& a) { a.hs_degrees = nan; }), "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90"},
+      {with([](auto& a) { a.hs_minutes = -0.1, a.limb = "x"; }), "HS MINUTES MUST BE 0 TO 60"},
+      {with([](auto& a) { a.hs_minutes = 60.1; }), "HS MINUTES MUST BE 0 TO 60"},
+      {with([](auto& a) { a.limb = "lower"; }), "ANSWER L OR U"},
+      {with([](auto& a) { a.limb = ""; }), "ANSWER L OR U"},
+      {with([](auto& a) { a.index_error_arcmin = inf; }), "INDEX ERROR MUST BE A NUMBER"},
+      {with([](auto& a) { a.eye_height_m = -0.5, a.horizon = "x"; }),
+       "HEIGHT OF EYE MUST NOT BE NEGATIVE"},
+      {with([](auto& a) { a.eye_height_m = nan; }), "HEIGHT OF EYE MUST NOT BE NEGATIVE"},
+      {with([](auto& a) { a.horizon = "0"; }), "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0"},
+      {with([](auto& a) { a.horizon = "-2"; }), "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0"},
+      {with([](auto& a) { a.horizon = "sea"; }), "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0"},
+      {with([](auto& a) { a.horizon = "2 NM"; }), "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0"},
+      {with([](auto& a) { a.horizon = "1e-999"; }), "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0"},
+      {with([](auto& a) { a.temperature_c = -273; }), "TEMPERATURE MUST BE ABOVE -273"},
+      {with([](auto& a) { a.temperature_c = inf; }), "TEMPERATURE MUST BE ABOVE -273"},
+      {with([](auto& a) { a.pressure_mb = 0; }), "PRESSURE MUST BE ABOVE 0"},
+      {with([](auto& a) { a.pressure_mb = nan; }), "PRESSURE MUST BE ABOVE 0"},
+  };
+  for (const Case& c : cases) {
+    const SextantSightAnswers& a = c.answers;
+    EXPECT_EQ(sextant_sight_check(a), c.message)
+        << a.hs_degrees << " " << a.hs_minutes << " " << a.limb << " " << a.index_error_arcmin
+        << " " << a.eye_height_m << " " << a.horizon << " " << a.temperature_c << " "
+        << a.pressure_mb;
+  }
+}
+
+// Runs one dialog with the sight group per script, in the same state, as
+// successive passes of `velmorand --sight` do.
+DialogRun run_sight_dialogs(const std::vector<std::string>& scripts) {
+  std::string all;
+  for (const std::string& script : scripts) all += script;
+  ScriptedConsole console(all);
+  ProgramState state = initial_state({2026, 12, 22});
+  for (std::size_t i = 0; i < scripts.size(); ++i)
+    run_observation_dialog(console, state.observation, state.dialog, {.sextant_sight = true});
+  return {state.observation, console.output()};
+}
+
+TEST(SightGroup, PromptsAndFirstDefaultsAfterDaylightSavingThenThePreviousAnswers) {
+  const std::string first = dialog_answers().script() + "34\n12.5\nu\n-1.5\n3\n2.5\n25\n990\n";
+  const std::string second = dialog_answers().script() + "\n\n\n\n\n\n\n\n";
+  DialogRun run = run_sight_dialogs({first});
+  EXPECT_TRUE(
+      run.output.ends_with("  ENTER YES/NO (Y/N) [ N ] ? N\n"
+                           "\nSEXTANT SIGHT:\n"
+                           "  ENTER HS DEGREES    (##) [ 0 ] ? 34\n"
+                           "  ENTER HS MINUTES  (##.#) [ 0 ] ? 12.5\n"
+                           "  ENTER LIMB       (L/U) [ L ] ? u\n"
+                           "  ENTER INDEX ERROR (+ON/-OFF MIN) [ 0 ] ? -1.5\n"
+                           "  ENTER HEIGHT OF EYE (M) [ 0 ] ? 3\n"
+                           "  ENTER HORIZON (S/A/NM) [ S ] ? 2.5\n"
+                           "  ENTER TEMPERATURE  (C) [ 10 ] ? 25\n"
+                           "  ENTER PRESSURE    (MB) [ 1010 ] ? 990\n"))
+      << run.output;
+
+  // The next pass offers what was typed, the limb folded, and empty replies keep it.
+  run = run_sight_dialogs({first, second});
+  EXPECT_TRUE(
+      run.output.ends_with("\nSEXTANT SIGHT:\n"
+                           "  ENTER HS DEGREES    (##) [ 34 ] ? \n"
+                           "  ENTER HS MINUTES  (##.#) [ 12.5 ] ? \n"
+                           "  ENTER LIMB       (L/U) [ U ] ? \n"
+                           "  ENTER INDEX ERROR (+ON/-OFF MIN) [-1.5 ] ? \n"
+                           "  ENTER HEIGHT OF EYE (M) [ 3 ] ? \n"
+                           "  ENTER HORIZON (S/A/NM) [ 2.5 ] ? \n"
+                           "  ENTER TEMPERATURE  (C) [ 25 ] ? \n"
+                           "  ENTER PRESSURE    (MB) [ 990 ] ? \n"))
+      << run.output;
+  const SextantSightEntry& e = run.obs.sight_entry;
+  EXPECT_EQ(e.hs_deg, 34 + 12.5 / 60);
+  EXPECT_EQ(e.limb, Limb::upper);
+  EXPECT_EQ(e.index_error_arcmin, -1.5);
+  EXPECT_EQ(e.eye_height_m, 3);
+  EXPECT_EQ(e.horizon.kind, HorizonKind::shore);
+  EXPECT_EQ(e.horizon.shore_distance_nm, 2.5);
+  EXPECT_EQ(e.temperature_c, 25);
+  EXPECT_EQ(e.pressure_mb, 990);
+
+  // Without the sight the dialog ends at daylight saving and leaves the sight alone.
+  ScriptedConsole plain(dialog_answers().script());
+  ProgramState state = initial_state({2026, 12, 22});
+  run_observation_dialog(plain, state.observation, state.dialog);
+  EXPECT_EQ(plain.output().find("SEXTANT"), std::string::npos);
+}
+
+TEST(SightGroup, EachReplyGetsItsEntryOrTheGroupAgainWithTheMessageAndTheTypedValues) {
+  // The sight's replies by field: 0 Hs degrees, 1 Hs minutes, 2 limb, 3 index
+  // error, 4 height of eye, 5 horizon, 6 temperature, 7 pressure.
+  const std::vector<std::string> good = {"34", "12.5", "L", "0", "3", "S", "10", "1010"};
+  const char* const prompts[] = {"  ENTER HS DEGREES    (##)", "  ENTER HS MINUTES  (##.#)",
+                                 "  ENTER LIMB       (L/U)",   "  ENTER INDEX ERROR (+ON/-OFF MIN)",
+                                 "  ENTER HEIGHT OF EYE (M)",  "  ENTER HORIZON (S/A/NM)",
+                                 "  ENTER TEMPERATURE  (C)",   "  ENTER PRESSURE    (MB)"};
+  struct Case {
+    std::vector<std::pair<std::size_t, std::string>> replies;
+    const char* message;  // nullptr: accepted
+    bool (*entry_ok)(const SextantSightEntry&);
+  };
+  const Case cases[] = {
+      {{{0, "34.5"}}, "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90", nullptr},
+      {{{0, "91"}}, "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 90", nullptr},
+      {{{0, "181"}, {5, "a"}}, "HS DEGREES MUST BE A WHOLE NUMBER 0 TO 180", nullptr},
+      {{{1, "-1"}}, "HS MINUTES MUST BE 0 TO 60", nullptr},
+      {{{1, "61"}}, "HS MINUTES MUST BE 0 TO 60", nullptr},
+      {{{2, "upper"}}, "ANSWER L OR U", nullptr},
+      {{{4, "-2"}}, "HEIGHT OF EYE MUST NOT BE NEGATIVE", nullptr},
+      {{{5, "0"}}, "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0", nullptr},
+      {{{5, "shore"}}, "HORIZON MUST BE S, A OR A DISTANCE ABOVE 0", nullptr},
+      {{{6, "-300"}}, "TEMPERATURE MUST BE ABOVE -273", nullptr},
+      {{{7, "-5"}}, "PRESSURE MUST BE ABOVE 0", nullptr},
+      {{{0, "90"}, {1, "60"}}, nullptr, [](const SextantSightEntry& e) { return e.hs_deg == 91; }},
+      {{{0, "120"}, {5, "a"}},
+       nullptr,
+       [](const SextantSightEntry& e) {
+         return e.hs_deg == 120 + 12.5 / 60 && e.horizon.kind == HorizonKind::artificial;
+       }},
+      {{{5, " 0.8 "}},
+       nullptr,
+       [](const SextantSightEntry& e) {
+         return e.horizon.kind == HorizonKind::shore && e.horizon.shore_distance_nm == 0.8;
+       }},
+      {{{5, "s"}, {2, "U"}},
+       nullptr,
+       [](const SextantSightEntry& e) {
+         return e.horizon.kind == HorizonKind::sea && e.limb == Limb::upper;
+       }},
+      {{{3, "+2.5"}, {4, "0"}},
+       nullptr,
+       [](const SextantSightEntry& e) {
+         return e.index_error_arcmin == 2.5 && e.eye_height_m == 0;
+       }},
+      {{{6, "-272.5"}, {7, "0.5"}},
+       nullptr,
+       [](const SextantSightEntry& e) {
+         return e.temperature_c == -272.5 && e.pressure_mb == 0.5;
+       }},
+  };
+  const std::string before = dialog_answers().script();
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = good;
+    for (const auto& [field, reply] : c.replies) lines[field] = reply;
+    std::string script = before;
+    for (const std::string& line : lines) script += line + "\n";
+    // Asked again: the good replies typed afresh.
+    std::string again;
+    if (c.message)
+      for (const std::string& line : good) again += line + "\n";
+    const DialogRun run = run_sight_dialogs({script + again});
+    const std::string what = "replies ending in \"" + c.replies.back().second + "\"";
+    if (c.message) {
+      const std::string message = "? " + lines.back() + "\n  " + c.message + "\n\nSEXTANT SIGHT:\n";
+      const std::size_t at = run.output.find(message);
+      ASSERT_NE(at, std::string::npos) << what << "\n" << run.output;
+      // The group asked again offers the values typed, refused one included.
+      const std::size_t field = c.replies.front().first;
+      const std::string& refused = lines[field];
+      const std::string typed = std::string(prompts[field]) +
+                                (refused.starts_with('-') ? " [" : " [ ") + refused + " ] ? ";
+      EXPECT_NE(run.output.find(typed, at), std::string::npos) << what << "\n" << run.output;
+      EXPECT_EQ(run.obs.sight_entry.hs_deg, 34 + 12.5 / 60) << what;  // the good replies after
+    } else {
+      EXPECT_EQ(run.output.find("MUST"), std::string::npos) << what << "\n" << run.output;
+      EXPECT_EQ(run.output.find("ANSWER"), std::string::npos) << what;
+      EXPECT_TRUE(c.entry_ok(run.obs.sight_entry)) << what;
+    }
+  }
+}
+
 TEST(Dialog, EndOfInputInEveryGroupThrows) {
   const std::string full = dialog_answers().script();
   std::size_t line_ends = 0;

@@ -72,6 +72,19 @@ TEST(Options, EventMethodRunsTheDialogWithThatMethod) {
   EXPECT_EQ(bad.err, "velmorand: --events=local: the event method must be greenwich or observer\n");
 }
 
+TEST(Options, SightAloneAsksTheSightAndShowsItsScreen) {
+  std::string with_sight = one_pass;
+  with_sight.insert(with_sight.find("N\ny\n") + 2, "30\n5\nU\n0\n2\n1.5\n\n\ny\n");
+  ProcessResult r = run_program_piped(with_sight, 20, VELMORAND_BINARY, {"--sight"});
+  ASSERT_TRUE(r.exited);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\nSEXTANT SIGHT:\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\f DATE =  2004 09 30"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("   SEXTANT SIGHT OF THE SUN, UPPER LIMB:\n"), std::string::npos);
+  EXPECT_NE(r.out.find("DIP OF THE SHORE LINE"), std::string::npos);
+}
+
 // Runs the program with `argument`, its standard output a pipe whose reader
 // has already gone and SIGPIPE at its default; the wait status and what it
 // wrote on standard error.
