@@ -98,7 +98,9 @@ json day_group(const PassResult& p, EventMethod method) {
       event["zone_time"] = clock_text(e.event_time_hours);
       event["zone_time_h"] = e.event_time_hours;
       event["day"] = std::string(day_key(e.event_day));
-      event["ut1_h"] = e.event_ut_hours;
+      // UT1 of the event at the observer: its zone time on its own day, less
+      // the zone in force (may fall outside 0..24).
+      event["ut1_h"] = e.event_time_hours + 24 * day_offset(e.event_day) - p.observation.zone_hours;
       event["azimuth_deg"] = e.true_azimuth_deg;
     } else {
       for (const char* name : {"zone_time", "zone_time_h", "day", "ut1_h", "azimuth_deg"})
