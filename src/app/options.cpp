@@ -25,8 +25,9 @@ const char* const usage_line =
     "                 [--delta-t=S] [--zone=H | --zone=local] [--dst] [--screens=LIST]\n"
     "                 [--format=text|json|csv] [--days=N [--chart=FILE]]\n"
     "                 [--events=greenwich|observer]\n"
-    "                 [--sight [--hs=D:M] [--limb=lower|upper] [--index-error=MIN] [--eye=M]\n"
-    "                  [--horizon=sea|artificial|NM] [--temperature=C] [--pressure=MB]]";
+    "                 [--sight [--hs=D:M] [--limb=lower|upper] [--index-error=MIN]\n"
+    "                  [--eye=M] [--horizon=sea|artificial|NM] [--temperature=C]\n"
+    "                  [--pressure=MB]]";
 
 namespace {
 
