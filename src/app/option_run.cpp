@@ -118,6 +118,8 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
     o.zone_entry = *r.zone_entry;
   }
   o.dst_answer = r.dst ? "Y" : "N";
+  o.sight_answers = r.sight;  // checked by the parser, as the dialog checks its group
+  o.sight_entry = sextant_sight_entry(r.sight);
   first.ok = true;
   return first;
 }
@@ -176,7 +178,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text = pass_json(result, r.screens, method);
         break;
       case OutputFormat::csv:
-        text = csv_header() + csv_row(result, method);
+        text = csv_header(settings.sight) + csv_row(result, method);
         break;
     }
     return write_output(text, out, err);
@@ -197,7 +199,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text += days_json_day(result, method, k == 0);
         break;
       case OutputFormat::csv:
-        if (k == 0) text = csv_header();
+        if (k == 0) text = csv_header(settings.sight);
         text += csv_row(result, method);
         break;
     }

@@ -9,6 +9,8 @@
 #include <regex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/dialog.hpp"
 #include "console/console.hpp"
@@ -22,7 +24,10 @@ const char* const usage_line =
     "       velmorand --lat=A --lon=A [--date=Y-M-D] [--time=H:M[:S]] [--tdt | --now]\n"
     "                 [--delta-t=S] [--zone=H | --zone=local] [--dst] [--screens=LIST]\n"
     "                 [--format=text|json|csv] [--days=N [--chart=FILE]]\n"
-    "                 [--events=greenwich|observer] [--sight]";
+    "                 [--events=greenwich|observer]\n"
+    "                 [--sight [--hs=D:M] [--limb=lower|upper] [--index-error=MIN]\n"
+    "                  [--eye=M] [--horizon=sea|artificial|NM] [--temperature=C]\n"
+    "                  [--pressure=MB]]";
 
 namespace {
 
@@ -65,7 +70,17 @@ constexpr const char* help_text =
     "  --chart=FILE      with --days: an SVG chart of those days, written to FILE\n"
     "  --events=M        greenwich (default) or observer: how the transit, the\n"
     "                    rise, set and twilights are found\n"
-    "  --sight           reduce a sextant sight as well\n"
+    "  --sight           reduce a sextant sight as well; without the dialog\n"
+    "                    its values are these (each needs --sight):\n"
+    "  --hs=D:M          the sextant altitude as read, 30:05.5 or 30.0917\n"
+    "                    degrees; default 0\n"
+    "  --limb=L          lower (default) or upper: the limb on the horizon\n"
+    "  --index-error=MIN the index error in minutes, + on the arc; default 0\n"
+    "  --eye=M           the height of eye in metres; default 0\n"
+    "  --horizon=H       sea (default), artificial, or the distance in nautical\n"
+    "                    miles to a shore line below the Sun\n"
+    "  --temperature=C   the air temperature in degrees Celsius; default 10\n"
+    "  --pressure=MB     the air pressure in millibars; default 1010\n"
     "\n"
     "Examples:\n"
     "  velmorand --lat=40:43N --lon=74W --zone=-5 --date=2026-06-22 --screens=3\n"
@@ -99,6 +114,13 @@ enum OptionCode : int {
   opt_chart,
   opt_events,
   opt_sight,
+  opt_hs,
+  opt_limb,
+  opt_index_error,
+  opt_eye,
+  opt_horizon,
+  opt_temperature,
+  opt_pressure,
 };
 
 constexpr struct option long_options[] = {
@@ -119,6 +141,13 @@ constexpr struct option long_options[] = {
     {"chart", required_argument, nullptr, opt_chart},
     {"events", required_argument, nullptr, opt_events},
     {"sight", no_argument, nullptr, opt_sight},
+    {"hs", required_argument, nullptr, opt_hs},
+    {"limb", required_argument, nullptr, opt_limb},
+    {"index-error", required_argument, nullptr, opt_index_error},
+    {"eye", required_argument, nullptr, opt_eye},
+    {"horizon", required_argument, nullptr, opt_horizon},
+    {"temperature", required_argument, nullptr, opt_temperature},
+    {"pressure", required_argument, nullptr, opt_pressure},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -237,6 +266,75 @@ int parse_days(const std::string& value) {
   return static_cast<int>(n);
 }
 
+// The sextant altitude, D:M or decimal degrees, as the group's two fields:
+// whole degrees and minutes (decimal degrees split at the whole degree).
+void parse_hs(const std::string& value, SextantSightAnswers& a) {
+  static const std::regex dm(R"(([+-]?[0-9]+\.?[0-9]*|[+-]?\.[0-9]+):([0-9]+\.?[0-9]*|\.[0-9]+))");
+  static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
+  std::smatch m;
+  if (std::regex_match(value, m, dm)) {
+    a.hs_degrees = number_of(m[1]);
+    a.hs_minutes = number_of(m[2]);
+  } else if (std::regex_match(value, decimal)) {
+    const double x = number_of(value);
+    a.hs_degrees = std::floor(x);
+    a.hs_minutes = (x - a.hs_degrees) * 60;
+  } else {
+    throw Refusal{"the sextant altitude must be as 30:05.5 or 30.0917"};
+  }
+}
+
+// The horizon as the group's answer: S, A or the distance as typed.
+std::string parse_horizon(const std::string& value) {
+  if (value == "sea") return "S";
+  if (value == "artificial") return "A";
+  if (!numeric_value(value))
+    throw Refusal{"the horizon must be sea, artificial or a distance in nautical miles"};
+  return value;
+}
+
+// `given` (the sextant's options in the order given) checked by the dialog's
+// sextant_sight_check, one at a time on the first defaults with the horizon
+// given (whose kind sets the range of Hs): the first that fails, as
+// "<option>=<value>: <check>"; empty when all pass.
+std::string sight_refusal(const std::vector<std::pair<int, std::string>>& given,
+                          const SextantSightAnswers& all) {
+  SextantSightAnswers base;
+  if (horizon_of(all.horizon)) base.horizon = all.horizon;
+  for (const auto& [code, named] : given) {
+    SextantSightAnswers one = base;
+    switch (code) {
+      case opt_hs:
+        one.hs_degrees = all.hs_degrees;
+        one.hs_minutes = all.hs_minutes;
+        break;
+      case opt_limb:
+        one.limb = all.limb;
+        break;
+      case opt_index_error:
+        one.index_error_arcmin = all.index_error_arcmin;
+        break;
+      case opt_eye:
+        one.eye_height_m = all.eye_height_m;
+        break;
+      case opt_horizon:
+        one.horizon = all.horizon;
+        break;
+      case opt_temperature:
+        one.temperature_c = all.temperature_c;
+        break;
+      case opt_pressure:
+        one.pressure_mb = all.pressure_mb;
+        break;
+      default:
+        break;
+    }
+    const std::string message = sextant_sight_check(one);
+    if (!message.empty()) return named + ": " + lower(message);
+  }
+  return "";
+}
+
 CommandLineAction refuse(const std::string& line) {
   CommandLineAction a;
   a.kind = CommandLineAction::Kind::refuse;
@@ -263,6 +361,9 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   bool computing = false, have_lat = false, have_lon = false, have_date = false, have_time = false,
        have_screens = false;
   std::string zone_text, screens_text;
+  // The sextant's options as given (code, "--name=value"), the last of each
+  // kept; checked together once all are read.
+  std::vector<std::pair<int, std::string>> sight_given;
 
   optind = 0;  // a fresh scan (glibc)
   opterr = 0;  // the refusals are written here, one line each
@@ -361,11 +462,41 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
         case opt_sight:
           action.settings.sight = true;
           break;
+        case opt_hs:
+          parse_hs(value, r.sight);
+          break;
+        case opt_limb:
+          if (value == "lower")
+            r.sight.limb = "L";
+          else if (value == "upper")
+            r.sight.limb = "U";
+          else
+            throw Refusal{"the limb must be lower or upper"};
+          break;
+        case opt_index_error:
+          r.sight.index_error_arcmin = parse_number(value, "minutes");
+          break;
+        case opt_eye:
+          r.sight.eye_height_m = parse_number(value, "metres");
+          break;
+        case opt_horizon:
+          r.sight.horizon = parse_horizon(value);
+          break;
+        case opt_temperature:
+          r.sight.temperature_c = parse_number(value, "degrees celsius");
+          break;
+        case opt_pressure:
+          r.sight.pressure_mb = parse_number(value, "millibars");
+          break;
         default:
           return refuse(typed + ": unknown option");
       }
     } catch (const Refusal& refusal) {
       return refuse(named + ": " + refusal.check);
+    }
+    if (code >= opt_hs && code <= opt_pressure) {
+      std::erase_if(sight_given, [code](const auto& g) { return g.first == code; });
+      sight_given.emplace_back(code, named);
     }
   }
   if (optind < argc)
@@ -397,6 +528,10 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   if (have_screens && r.days > 0) return refuse(screens_text + ": not with --days");
   if (have_screens && r.format == OutputFormat::csv)
     return refuse(screens_text + ": not with --format=csv (the row is screen 3's)");
+  if (!sight_given.empty() && !action.settings.sight)
+    return refuse(sight_given.front().second + ": needs --sight (the value is of a sextant sight)");
+  if (const std::string line = sight_refusal(sight_given, r.sight); !line.empty())
+    return refuse(line);
   if (!have_lat) return refuse("--lat: missing (the place needs --lat and --lon)");
   if (!have_lon) return refuse("--lon: missing (the place needs --lat and --lon)");
   if (r.dst && r.zone_entry) {
@@ -415,7 +550,6 @@ int write_output(const std::string& text, std::FILE* out, std::FILE* err) {
   if (!message.empty()) std::fprintf(err, "%s\n", message.c_str());
   return 1;
 }
-
 
 int carry_out(const CommandLineAction& action, std::FILE* out, std::FILE* err) {
   if (action.kind == CommandLineAction::Kind::refuse) {

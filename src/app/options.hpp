@@ -43,6 +43,10 @@ struct OptionRequest {
   OutputFormat format = OutputFormat::text;       // --format
   int days = 0;                                   // --days, 0 without it
   std::string chart_file;                         // --chart, empty without it
+  // --hs, --limb, --index-error, --eye, --horizon, --temperature and
+  // --pressure as the sight group's answers (only with --sight); what is not
+  // given keeps the dialog's first default.
+  SextantSightAnswers sight;
 };
 
 // What main does with its arguments.
@@ -67,12 +71,13 @@ extern const char* const usage_line;
 // taken. --help or --version (the first of them) prints the usage text or
 // "velmorand " and the build's version, status 0, once every option parsed.
 // No option at all, or only --events and --sight, runs the dialog. Any other
-// option computes without the dialog. A value that fails its check, an
+// option computes without the dialog. The sextant's options (--hs, --limb,
+// --index-error, --eye, --horizon, --temperature, --pressure) need --sight
+// and are checked together by the dialog's sextant_sight_check. A value that fails its check, an
 // unknown option, a missing value or --lat or --lon, an argument that is no
 // option, or two options that exclude each other refuse with status 2 and one
 // line "velmorand: <option>=<value>: <check>" on standard error.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
-
 
 // Writes a print or refuse action's text to `out` or `err` and returns its
 // status. When the text cannot be written the status is 1, with the line

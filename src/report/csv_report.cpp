@@ -4,6 +4,7 @@
 
 #include "report/fields.hpp"
 #include "report/reports.hpp"
+#include "report/sextant_fields.hpp"
 #include "screens/names.hpp"
 
 namespace velmorand {
@@ -19,13 +20,16 @@ std::string number_field(double x) {
 
 }  // namespace
 
-std::string csv_header() {
+std::string csv_header(bool sextant) {
   std::string h = "date,weekday,transit_time,transit_altitude_deg,transit_side";
   for (std::size_t i = 0; i < 8; ++i) {
     const std::string k(event_key(i));
     h += "," + k + "_time," + k + "_day," + k + "_status," + k + "_azimuth_deg";
   }
-  h += ",daylight,daylight_h,method\r\n";
+  h += ",daylight,daylight_h,method";
+  if (sextant)
+    for (const SextantField& f : sextant_fields()) h += "," + std::string(f.name);
+  h += "\r\n";
   return h;
 }
 
@@ -45,8 +49,19 @@ std::string csv_row(const PassResult& pass, EventMethod method) {
       r += ",,," + std::string(status_key(e)) + ",";
   }
   r += "," + clock_text(ev.search.daylight_duration_hours, true) + "," +
-       number_field(ev.search.daylight_duration_hours) + "," + std::string(method_key(method)) +
-       "\r\n";
+       number_field(ev.search.daylight_duration_hours) + "," + std::string(method_key(method));
+  if (pass.sextant_sight)
+    for (const SextantField& f : sextant_fields()) {
+      const SextantValue v = f.value(*pass.sextant_sight);
+      r += ",";
+      if (const double* x = std::get_if<double>(&v))
+        r += number_field(*x);
+      else if (const std::string* t = std::get_if<std::string>(&v))
+        r += *t;
+      else if (const bool* b = std::get_if<bool>(&v))
+        r += *b ? "true" : "false";
+    }
+  r += "\r\n";
   return r;
 }
 

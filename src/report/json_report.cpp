@@ -5,6 +5,7 @@
 
 #include "report/fields.hpp"
 #include "report/reports.hpp"
+#include "report/sextant_fields.hpp"
 #include "screens/names.hpp"
 
 namespace velmorand {
@@ -134,6 +135,7 @@ std::string pass_json(const PassResult& pass, const ScreenChoice& screens, Event
     out["sun"] = sun_group(pass);
   }
   if (screens[1]) out["sight"] = sight_group(pass);
+  if (screens[1] && pass.sextant_sight) out["sextant"] = sextant_group(*pass.sextant_sight);
   if (screens[2]) out["day"] = day_group(pass, method);
   return out.dump(2) + "\n";
 }
@@ -144,9 +146,10 @@ std::string days_json_head(const PassResult& first, EventMethod method) {
 }
 
 std::string days_json_day(const PassResult& pass, EventMethod method, bool first) {
-  const json day = {{"date", date_text(pass.observation)},
-                    {"weekday", std::string(weekday_name(pass.observation.weekday_index))},
-                    {"day", day_group(pass, method)}};
+  json day = {{"date", date_text(pass.observation)},
+              {"weekday", std::string(weekday_name(pass.observation.weekday_index))},
+              {"day", day_group(pass, method)}};
+  if (pass.sextant_sight) day["sextant"] = sextant_group(*pass.sextant_sight);
   return (first ? "" : ",\n") + day.dump();
 }
 

@@ -14,7 +14,8 @@ using ScreenChoice = std::array<bool, 3>;
 
 // The lines of the chosen screens, each as the dialog's pass writes it
 // (write_screen1, 2, 3) without the clearing and the foot prompt, one empty
-// line between two screens.
+// line between two screens. With the pass's sextant sight its screen
+// (write_sight_screen) follows screen 2 whenever screen 2 is chosen.
 std::string screens_text(const PassResult& pass, const ScreenChoice& screens);
 
 // The table of days in text. The heading: place, zone, daylight saving and the
@@ -27,19 +28,23 @@ std::string table_row(const PassResult& pass);
 std::string table_legend(EventMethod method);
 
 // JSON of one pass: input, the groups of the chosen screens (time, earth,
-// sun for screen 1; sight for 2; day for 3), as one object with a final line
-// end.
+// sun for screen 1; sight for 2, with the pass's sextant sight the group
+// sextant after it; day for 3), as one object with a final line end.
 std::string pass_json(const PassResult& pass, const ScreenChoice& screens, EventMethod method);
 
 // JSON of a table, written a day at a time: days_json_head (the input of the
 // first day and the opening of "days"), days_json_day for each day (the
-// first with first = true), days_json_tail.
+// first with first = true; with the pass's sextant sight the group sextant
+// after its day group), days_json_tail.
 std::string days_json_head(const PassResult& first, EventMethod method);
 std::string days_json_day(const PassResult& pass, EventMethod method, bool first);
 std::string days_json_tail();
 
-// CSV (RFC 4180, CRLF line ends): the header row and one row per day.
-std::string csv_header();
+// CSV (RFC 4180, CRLF line ends): the header row and one row per day. With
+// `sextant` the header ends with the sextant sight's columns (the names of the
+// JSON's sextant group, in its order), and a row of a pass with a sextant
+// sight ends with their values.
+std::string csv_header(bool sextant = false);
 std::string csv_row(const PassResult& pass, EventMethod method);
 
 }  // namespace velmorand

@@ -43,6 +43,8 @@ std::string screens_text(const PassResult& pass, const ScreenChoice& screens) {
     if (!screens[i]) continue;
     if (!out.empty()) out += '\n';
     out += screen_lines(writers[i], pass);
+    // With the sight, its screen follows screen 2 as in the dialog's pass.
+    if (i == 1 && pass.sextant_sight) out += '\n' + screen_lines(write_sight_screen, pass);
   }
   return out;
 }

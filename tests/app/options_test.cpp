@@ -89,6 +89,37 @@ TEST(CommandLine, ValuesAreSplitAsTheDialogsFields) {
   EXPECT_EQ(r.format, OutputFormat::json);
 }
 
+// The sextant's options as the sight group's answers: Hs split into whole
+// degrees and minutes, the limb and horizon as the group's letters, the
+// distance of a shore line as typed; what is not given keeps its first default.
+TEST(CommandLine, SightValuesAreTheSightGroupsAnswers) {
+  const CommandLineAction a =
+      action_for_arguments({"--lat=1N", "--lon=1E", "--sight", "--hs=41.25", "--limb=upper",
+                            "--index-error=-1.5", "--eye=3e0", "--horizon=2.5"});
+  ASSERT_EQ(a.kind, Kind::compute) << a.err;
+  const SextantSightAnswers& s = a.request.sight;
+  EXPECT_EQ(s.hs_degrees, 41);
+  EXPECT_EQ(s.hs_minutes, 15);
+  EXPECT_EQ(s.limb, "U");
+  EXPECT_EQ(s.index_error_arcmin, -1.5);
+  EXPECT_EQ(s.eye_height_m, 3);
+  EXPECT_EQ(s.horizon, "2.5");
+  EXPECT_EQ(s.temperature_c, 10);
+  EXPECT_EQ(s.pressure_mb, 1010);
+  const SextantSightAnswers t =
+      action_for_arguments({"--lat=1N", "--lon=1E", "--sight", "--hs=120:07.5",
+                            "--horizon=artificial", "--temperature=-5", "--pressure=990"})
+          .request.sight;
+  EXPECT_EQ(t.hs_degrees, 120);
+  EXPECT_EQ(t.hs_minutes, 7.5);
+  EXPECT_EQ(t.horizon, "A");
+  EXPECT_EQ(t.temperature_c, -5);
+  EXPECT_EQ(t.pressure_mb, 990);
+  EXPECT_EQ(action_for_arguments({"--lat=1N", "--lon=1E", "--sight", "--horizon=sea"})
+                .request.sight.horizon,
+            "S");
+}
+
 std::string contents(std::FILE* f) {
   std::rewind(f);
   std::string text;
