@@ -11,8 +11,7 @@ namespace velmorand {
 
 namespace {
 
-constexpr int value_column = 9;         // sign or day mark of the times
-constexpr int explanation_column = 25;  // the explanations
+constexpr int value_column = 9;  // sign or day mark of the times
 
 // Indexed by EventKind, as the event table.
 // clang-format off

@@ -7,30 +7,18 @@
 
 namespace velmorand {
 
-namespace {
-
-constexpr int explanation_column = 25;
-
-void explain(Screen& screen, std::string_view text) {
-  screen.move_to_column(explanation_column);
-  screen.write(text);
-  screen.end_line();
-}
-
-}  // namespace
-
 void write_latitude_line(Screen& screen, const Observation& obs) {
   screen.write(" LAT  = ");
   write_dm(screen, obs.latitude_deg, 2, 1);
   screen.write(obs.lat_hemisphere);
-  explain(screen, "LATITUDE");
+  write_explanation(screen, "LATITUDE");
 }
 
 void write_longitude_line(Screen& screen, const Observation& obs) {
   screen.write(" LON  =");
   write_dm(screen, obs.longitude_deg, 3, 1);
   screen.write(obs.lon_hemisphere);
-  explain(screen, "LONGITUDE");
+  write_explanation(screen, "LONGITUDE");
 }
 
 void write_zone_line(Screen& screen, const Observation& obs) {
@@ -55,51 +43,51 @@ void write_navigation_screen(Screen& screen, const Observation& obs, ClockTime z
 
   screen.write(" ZT   =  ");
   write_clock_field(screen, zone_time, 0);
-  explain(screen, "ZONE TIME, LOCAL TIME");
+  write_explanation(screen, "ZONE TIME, LOCAL TIME");
 
   screen.write("   ALMANAC DATA FOR SUN, CELESTIAL NAVIGATION:");
   screen.end_line();
 
   screen.write(" GHA  =");
   write_dm(screen, sun.sun_gha_deg, 3, 1);
-  explain(screen, "GREENWICH HOUR ANGLE");
+  write_explanation(screen, "GREENWICH HOUR ANGLE");
 
   screen.write(" DEC  = ");
   write_dm(screen, sun.sun_dec_deg, 2, 1);
   screen.write(declination_letter(sun.sun_dec_hemisphere));
-  explain(screen, "DECLINATION");
+  write_explanation(screen, "DECLINATION");
 
   screen.write(" Hc   = ");
   write_dm(screen, sight.hc_deg, 2, 1);
-  explain(screen, "ALTITUDE COMPUTED");
+  write_explanation(screen, "ALTITUDE COMPUTED");
 
   screen.write(" Zn   = ");
   write_number_with_mask(screen, "###.#", sight.zn_deg);
   screen.write("\xC2\xB0");
-  explain(screen, "AZIMUTH TRUE");
+  write_explanation(screen, "AZIMUTH TRUE");
 
   screen.write(" ARIES=");
   write_dm(screen, gast_deg, 3, 1);
-  explain(screen, "GHA OF ARIES, GAST");
+  write_explanation(screen, "GHA OF ARIES, GAST");
 
   screen.write("   ALTITUDE CORRECTIONS:");
   screen.end_line();
 
   screen.write(" REFR = ");
   write_dm(screen, corrections.refraction_correction_arcmin / 60, 0, 2);
-  explain(screen, "ATMOSPHERIC REFRACTION");
+  write_explanation(screen, "ATMOSPHERIC REFRACTION");
 
   screen.write(" SD   = ");
   write_dm(screen, sun.sun_semidiameter_deg, 0, 2);
-  explain(screen, "SEMI-DIAMETER");
+  write_explanation(screen, "SEMI-DIAMETER");
 
   screen.write(" PA   = ");
   write_dm(screen, corrections.parallax_in_altitude_deg, 0, 2);
-  explain(screen, "PARALLAX IN ALTITUDE");
+  write_explanation(screen, "PARALLAX IN ALTITUDE");
 
   screen.write(" SUM  = ");
   write_dm(screen, corrections.altitude_corrections_sum_arcmin / 60, 0, 2);
-  explain(screen, "SUM OF CORRECTIONS");
+  write_explanation(screen, "SUM OF CORRECTIONS");
 }
 
 }  // namespace velmorand

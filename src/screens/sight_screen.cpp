@@ -11,14 +11,6 @@ namespace velmorand {
 
 namespace {
 
-constexpr int explanation_column = 25;
-
-void explain(Screen& screen, std::string_view text) {
-  screen.move_to_column(explanation_column);
-  screen.write(text);
-  screen.end_line();
-}
-
 // Degree places of a field: two as on the navigation screen, three from 99
 // degrees up, so that no rounding of the minutes overflows the field.
 int degree_places(double value_deg) {
@@ -33,7 +25,7 @@ void write_altitude(Screen& screen, std::string_view label, double value_deg,
   const int w = degree_places(value_deg);
   if (w == 2) screen.write(" ");
   write_dm(screen, value_deg, w, 1);
-  explain(screen, explanation);
+  write_explanation(screen, explanation);
 }
 
 // A correction (minutes of arc, the amount added) to 0.01': minutes alone as
@@ -44,7 +36,7 @@ void write_correction(Screen& screen, std::string_view label, double value_arcmi
   screen.write(label);
   const double deg = value_arcmin / 60;
   write_dm(screen, deg, std::fabs(value_arcmin) < 59.99 ? 0 : degree_places(deg), 2);
-  explain(screen, explanation);
+  write_explanation(screen, explanation);
 }
 
 std::string_view dip_explanation(HorizonKind kind) {
@@ -97,12 +89,12 @@ void write_sight_screen(Screen& screen, const Observation& obs, const SextantSig
   screen.write(" INT  = ");
   write_number_with_mask(screen, "####.#", std::fabs(sight.intercept_nm));
   screen.write(direction_word(sight.direction));
-  explain(screen, "INTERCEPT, NAUTICAL MILES");
+  write_explanation(screen, "INTERCEPT, NAUTICAL MILES");
 
   screen.write(" ZN   = ");
   write_number_with_mask(screen, "###.#", sight.zn_deg);
   screen.write("\xC2\xB0");
-  explain(screen, "AZIMUTH TRUE");
+  write_explanation(screen, "AZIMUTH TRUE");
 
   write_altitude(screen, " HS P =", sight.predicted_hs_deg, "SEXTANT ALTITUDE PREDICTED");
 }

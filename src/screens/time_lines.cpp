@@ -81,4 +81,10 @@ void write_julian_day_lines(Screen& screen, const TimeArguments& time) {
   screen.end_line();
 }
 
+void write_explanation(Screen& screen, std::string_view text) {
+  screen.move_to_column(explanation_column);
+  screen.write(text);
+  screen.end_line();
+}
+
 }  // namespace velmorand

@@ -1,6 +1,7 @@
 #pragma once
-// The date, clock and Julian-day lines that open screen 1, and the clock field
-// they share with the navigation screen.
+// The date, clock and Julian-day lines that open screen 1, the clock field
+// they share with the navigation screen, and the explanation column of the
+// screens that follow.
 
 #include <string_view>
 
@@ -23,6 +24,12 @@ void write_ut1_clock_line(Screen& screen, std::string_view label, const Observat
 
 // The UT1 line with Delta T and the TDT line.
 void write_clock_lines(Screen& screen, const Observation& obs);
+
+// The column of the explanations on screens 2 and 3 and the sight screen.
+inline constexpr int explanation_column = 25;
+
+// Moves to the explanation column, writes `text` there and ends the line.
+void write_explanation(Screen& screen, std::string_view text);
 
 // The Julian day of UT1 with its calendar, and the Julian ephemeris day.
 void write_julian_day_lines(Screen& screen, const TimeArguments& time);
