@@ -85,23 +85,37 @@ constexpr AngleGroup longitude_group{
     "LONGITUDE:", "  ENTER DEGREES  (###)", "  ENTER MINUTES (##.#)", "  ENTER SIGN     (E/W)", "E",
     "W"};
 
+// Asks a group, its header and then its fields (`ask_fields`, given the
+// header), until `check` of the answers gives no message. After a failure the
+// message line comes first, then the whole group again with the typed values
+// as its defaults.
+template <class AskFields, class Check>
+void ask_group(Console& console, std::string_view header, AskFields ask_fields, Check check) {
+  for (;;) {
+    group_header(console, header);
+    ask_fields(header);
+    const std::string message = check();
+    if (message.empty()) return;
+    write_message(console, message);
+  }
+}
+
 // Asks the group's three fields, again until `check` passes, and returns the
 // signed angle in degrees: |degrees| + |minutes / 60|, negated for the negative
 // letter. The letter is stored folded to its capital.
 template <class Check>
 double read_angle_group(Console& console, const AngleGroup& group, double& degrees, double& minutes,
                         std::string& letter, Check check) {
-  for (;;) {
-    group_header(console, group.header);
-    number_prompt(console, group.header, group.degrees_prompt, degrees);
-    number_prompt(console, group.header, group.minutes_prompt, minutes);
-    text_prompt(console, group.header, group.letter_prompt, letter);
-    fold(letter, group.positive);
-    fold(letter, group.negative);
-    const std::string message = check(degrees, minutes, letter);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, group.header,
+      [&](std::string_view header) {
+        number_prompt(console, header, group.degrees_prompt, degrees);
+        number_prompt(console, header, group.minutes_prompt, minutes);
+        text_prompt(console, header, group.letter_prompt, letter);
+        fold(letter, group.positive);
+        fold(letter, group.negative);
+      },
+      [&] { return check(degrees, minutes, letter); });
   return signed_angle(degrees, minutes, letter == group.negative);
 }
 
@@ -246,32 +260,29 @@ double zone_default(double longitude_deg) {
 
 void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory,
                             const DialogGroups& groups) {
-  constexpr std::string_view date_header = "GMT OR TDT DATE:";
-  for (;;) {
-    group_header(console, date_header);
-    number_prompt(console, date_header, "  ENTER YEAR (####)", obs.obs_year);
-    number_prompt(console, date_header, "  ENTER MONTH  (##)", obs.obs_month);
-    number_prompt(console, date_header, "  ENTER DAY    (##)", obs.obs_day);
-    memory.leap_year_flag = gregorian_leap_year_flag(obs.obs_year);
-    const std::string message = date_check(obs.obs_year, obs.obs_month, obs.obs_day);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, "GMT OR TDT DATE:",
+      [&](std::string_view header) {
+        number_prompt(console, header, "  ENTER YEAR (####)", obs.obs_year);
+        number_prompt(console, header, "  ENTER MONTH  (##)", obs.obs_month);
+        number_prompt(console, header, "  ENTER DAY    (##)", obs.obs_day);
+        memory.leap_year_flag = gregorian_leap_year_flag(obs.obs_year);
+      },
+      [&] { return date_check(obs.obs_year, obs.obs_month, obs.obs_day); });
 
-  constexpr std::string_view time_header = "UT1 OR TDT TIME:";
-  for (;;) {
-    group_header(console, time_header);
-    number_prompt(console, time_header, "  ENTER HOUR    (##)", obs.entry_hour);
-    number_prompt(console, time_header, "  ENTER MINUTES (##)", obs.entry_minute);
-    number_prompt(console, time_header, "  ENTER SECONDS (##)", obs.entry_second);
-    text_prompt(console, time_header, "  ENTER UT1/TDT (U/T)", obs.time_scale);
-    fold(obs.time_scale, "U");
-    fold(obs.time_scale, "T");
-    const std::string message =
-        time_check(obs.entry_hour, obs.entry_minute, obs.entry_second, obs.time_scale);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, "UT1 OR TDT TIME:",
+      [&](std::string_view header) {
+        number_prompt(console, header, "  ENTER HOUR    (##)", obs.entry_hour);
+        number_prompt(console, header, "  ENTER MINUTES (##)", obs.entry_minute);
+        number_prompt(console, header, "  ENTER SECONDS (##)", obs.entry_second);
+        text_prompt(console, header, "  ENTER UT1/TDT (U/T)", obs.time_scale);
+        fold(obs.time_scale, "U");
+        fold(obs.time_scale, "T");
+      },
+      [&] {
+        return time_check(obs.entry_hour, obs.entry_minute, obs.entry_second, obs.time_scale);
+      });
 
   obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
 
@@ -288,49 +299,42 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
 
   offer_zone(obs, memory);
 
-  constexpr std::string_view zone_header = "TIME ZONE:";
-  for (;;) {
-    group_header(console, zone_header);
-    number_prompt(console, zone_header, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
-    const std::string message = zone_check(obs.zone_entry);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, "TIME ZONE:",
+      [&](std::string_view header) {
+        number_prompt(console, header, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
+      },
+      [&] { return zone_check(obs.zone_entry); });
 
-  constexpr std::string_view dst_header = "DAY LIGHT SAVING TIME:";
-  for (;;) {
-    group_header(console, dst_header);
-    text_prompt(console, dst_header, "  ENTER YES/NO (Y/N)", obs.dst_answer);
-    fold(obs.dst_answer, "Y");
-    fold(obs.dst_answer, "N");
-    const std::string message = daylight_saving_check(obs.zone_entry, obs.dst_answer);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, "DAY LIGHT SAVING TIME:",
+      [&](std::string_view header) {
+        text_prompt(console, header, "  ENTER YES/NO (Y/N)", obs.dst_answer);
+        fold(obs.dst_answer, "Y");
+        fold(obs.dst_answer, "N");
+      },
+      [&] { return daylight_saving_check(obs.zone_entry, obs.dst_answer); });
   complete_observation(obs);
 
   if (!groups.sextant_sight) return;
-  constexpr std::string_view sight_header = "SEXTANT SIGHT:";
   SextantSightAnswers& a = obs.sight_answers;
-  for (;;) {
-    group_header(console, sight_header);
-    number_prompt(console, sight_header, "  ENTER HS DEGREES    (##)", a.hs_degrees);
-    number_prompt(console, sight_header, "  ENTER HS MINUTES  (##.#)", a.hs_minutes);
-    text_prompt(console, sight_header, "  ENTER LIMB       (L/U)", a.limb);
-    fold(a.limb, "L");
-    fold(a.limb, "U");
-    number_prompt(console, sight_header, "  ENTER INDEX ERROR (+ON/-OFF MIN)",
-                  a.index_error_arcmin);
-    number_prompt(console, sight_header, "  ENTER HEIGHT OF EYE (M)", a.eye_height_m);
-    text_prompt(console, sight_header, "  ENTER HORIZON (S/A/NM)", a.horizon);
-    fold(a.horizon, "S");
-    fold(a.horizon, "A");
-    number_prompt(console, sight_header, "  ENTER TEMPERATURE  (C)", a.temperature_c);
-    number_prompt(console, sight_header, "  ENTER PRESSURE    (MB)", a.pressure_mb);
-    const std::string message = sextant_sight_check(a);
-    if (message.empty()) break;
-    write_message(console, message);
-  }
+  ask_group(
+      console, "SEXTANT SIGHT:",
+      [&](std::string_view header) {
+        number_prompt(console, header, "  ENTER HS DEGREES    (##)", a.hs_degrees);
+        number_prompt(console, header, "  ENTER HS MINUTES  (##.#)", a.hs_minutes);
+        text_prompt(console, header, "  ENTER LIMB       (L/U)", a.limb);
+        fold(a.limb, "L");
+        fold(a.limb, "U");
+        number_prompt(console, header, "  ENTER INDEX ERROR (+ON/-OFF MIN)", a.index_error_arcmin);
+        number_prompt(console, header, "  ENTER HEIGHT OF EYE (M)", a.eye_height_m);
+        text_prompt(console, header, "  ENTER HORIZON (S/A/NM)", a.horizon);
+        fold(a.horizon, "S");
+        fold(a.horizon, "A");
+        number_prompt(console, header, "  ENTER TEMPERATURE  (C)", a.temperature_c);
+        number_prompt(console, header, "  ENTER PRESSURE    (MB)", a.pressure_mb);
+      },
+      [&] { return sextant_sight_check(a); });
   obs.sight_entry = sextant_sight_entry(a);
 }
 
