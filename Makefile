@@ -21,9 +21,10 @@ PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference
 # libraries, clang and its sanitizer and fuzzer run-time, strace and time for
 # the whole-process figures, mandoc for the manual page's lint, libxml2 (found
-# by pkg-config) to parse the chart in the suite.
+# by pkg-config) to parse the chart in the suite, tzdata for the named time
+# zones of the --zone=local test.
 TEST_PACKAGES    := libgtest-dev libbenchmark-dev liberfa-dev libnova-dev \
-                    clang libclang-rt-dev strace time mandoc libxml2-dev pkg-config
+                    clang libclang-rt-dev strace time mandoc libxml2-dev pkg-config tzdata
 
 # Configure without the tests: what the program, its installation and its
 # package need.
