@@ -1,6 +1,7 @@
 #include "report/fields.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -49,10 +50,12 @@ std::string two_digit_fields(bool negative, std::initializer_list<long> fields) 
   std::string out = negative ? "-" : "";
   bool first = true;
   for (long v : fields) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%s%02ld", first ? "" : ":", v);
-    out += buf;
+    if (!first) out += ':';
     first = false;
+    if (v >= 0 && v < 10) out += '0';  // two digits at least, as %02ld
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, r.ptr);
   }
   return out;
 }
