@@ -1,7 +1,7 @@
 #include "navigation/almanac.hpp"
 
 #include "navigation/observer_events.hpp"
-#include "sun/solar_series.hpp"
+#include "sun/sun_of_date.hpp"
 
 namespace velmorand {
 
@@ -52,22 +52,11 @@ PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
 
   // The observation's instant: nutation, sidereal time, the Sun's place, its
   // sight reduction, the altitude corrections and the zone time.
-  r.nutation = compute_nutation(t.centuries_tdt);
-  r.sidereal =
-      compute_sidereal_time({.days_ut1 = t.days_ut1,
-                             .centuries_ut1 = t.centuries_ut1,
-                             .nutation_longitude_arcsec = r.nutation.nutation_longitude_arcsec,
-                             .true_obliquity_deg = r.nutation.true_obliquity_deg,
-                             .longitude_deg = o.longitude_deg});
-  r.elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
-  const SolarSeries series = solar_position_series(t.jde);
-  r.sun = compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
-                             .sun_distance_au = r.elements.sun_distance_au,
-                             .nutation_longitude_arcsec = r.nutation.nutation_longitude_arcsec,
-                             .true_obliquity_deg = r.nutation.true_obliquity_deg,
-                             .gast_deg = r.sidereal.gast_deg,
-                             .ut1_day_fraction = t.ut1_day_fraction,
-                             .longitude_deg = o.longitude_deg});
+  const SunOfDate of_date = sun_of_date(t, o.longitude_deg);
+  r.nutation = of_date.nutation;
+  r.sidereal = of_date.sidereal;
+  r.elements = of_date.elements;
+  r.sun = of_date.sun;
   r.observation_sight = sight_reduction(
       {.lha_deg = r.sun.sun_lha_deg, .dec_deg = r.sun.sun_dec_deg, .lat_deg = o.latitude_deg},
       carry.true_azimuth_deg);

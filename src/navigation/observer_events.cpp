@@ -5,11 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "earth/nutation.hpp"
-#include "earth/sidereal_time.hpp"
 #include "navigation/sight_reduction.hpp"
-#include "sun/solar_elements.hpp"
-#include "sun/solar_series.hpp"
+#include "sun/sun_of_date.hpp"
 #include "sun/sun_place.hpp"
 #include "timescales/constants.hpp"
 #include "timescales/time_arguments.hpp"
@@ -64,23 +61,7 @@ PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
   const CalendarDate& date = d.date.calendar_date;
   const TimeArguments t = compute_time_arguments(
       {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
-  const Nutation nutation = compute_nutation(t.centuries_tdt);
-  const SiderealTime sidereal =
-      compute_sidereal_time({.days_ut1 = t.days_ut1,
-                             .centuries_ut1 = t.centuries_ut1,
-                             .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
-                             .true_obliquity_deg = nutation.true_obliquity_deg,
-                             .longitude_deg = d.longitude_deg});
-  const SolarElements elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
-  const SolarSeries series = solar_position_series(t.jde);
-  const SunPlace sun =
-      compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
-                         .sun_distance_au = elements.sun_distance_au,
-                         .nutation_longitude_arcsec = nutation.nutation_longitude_arcsec,
-                         .true_obliquity_deg = nutation.true_obliquity_deg,
-                         .gast_deg = sidereal.gast_deg,
-                         .ut1_day_fraction = t.ut1_day_fraction,
-                         .longitude_deg = d.longitude_deg});
+  const SunPlace sun = sun_of_date(t, d.longitude_deg).sun;
   PlaceAt p;
   p.ut1_hours = ut1_hours;
   p.dec_deg = sun.sun_dec_deg;
