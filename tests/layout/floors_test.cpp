@@ -18,8 +18,8 @@ namespace velmorand::test {
 namespace {
 
 const std::map<std::string, int> floors = {
-    {"console", 1},    {"timescales", 1}, {"earth", 2}, {"sun", 2},
-    {"navigation", 3}, {"screens", 4},    {"report", 5},     {"app", 6},
+    {"console", 1},    {"timescales", 1}, {"earth", 2},  {"sun", 2},
+    {"navigation", 3}, {"screens", 4},    {"report", 5}, {"app", 6},
 };
 
 // Whether a file in folder `from` may include a header of folder `to`.
