@@ -49,6 +49,25 @@ class ErfaObserver {
     return el * ERFA_DR2D;
   }
 
+  // The instant in [a, b] of the lowest altitude (sign +1) or the highest
+  // (sign -1), by `iterations` steps of a golden-section search; the interval
+  // left is its midpoint.
+  double golden_extreme(double a, double b, double sign, int iterations) const {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double c = b - g * (b - a), d = a + g * (b - a);
+    double fc = sign * altitude_deg(c), fd = sign * altitude_deg(d);
+    for (int i = 0; i < iterations; ++i) {
+      if (fc < fd) {
+        b = d, d = c, fd = fc;
+        c = b - g * (b - a), fc = sign * altitude_deg(c);
+      } else {
+        a = c, c = d, fc = fd;
+        d = a + g * (b - a), fd = sign * altitude_deg(d);
+      }
+    }
+    return (a + b) / 2;
+  }
+
   // The upper transit at the observer nearest jd, by Newton steps on the hour angle.
   double upper_transit(double jd) const {
     for (int i = 0; i < 4; ++i) jd -= eraAnpm(greenwich_hour_angle(jd) + lon_) / ERFA_D2PI;

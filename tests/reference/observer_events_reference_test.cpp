@@ -134,19 +134,7 @@ class ErfaDate {
 
  private:
   std::pair<double, double> golden(double a, double b, double sign) const {
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double fc = sign * sun_.altitude_deg(c), fd = sign * sun_.altitude_deg(d);
-    for (int i = 0; i < 30; ++i) {
-      if (fc < fd) {
-        b = d, d = c, fd = fc;
-        c = b - g * (b - a), fc = sign * sun_.altitude_deg(c);
-      } else {
-        a = c, c = d, fc = fd;
-        d = a + g * (b - a), fd = sign * sun_.altitude_deg(d);
-      }
-    }
-    const double t = (a + b) / 2;
+    const double t = sun_.golden_extreme(a, b, sign, 30);
     return {t, sun_.altitude_deg(t)};
   }
 

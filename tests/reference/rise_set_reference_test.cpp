@@ -148,21 +148,10 @@ struct ErfaDay {
       if (jd[i] < from - 1e-9 || jd[i] > to + 1e-9) continue;
       if (!have || sign * altitude[i] < sign * altitude[best]) best = i, have = true;
     }
-    double a = std::max(from, jd[best] - sample_step), b = std::min(to, jd[best] + sample_step);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    double c = b - g * (b - a), d = a + g * (b - a);
-    double fc = sign * sun.altitude_deg(c), fd = sign * sun.altitude_deg(d);
-    for (int i = 0; i < 40; ++i) {
-      if (fc < fd) {
-        b = d, d = c, fd = fc;
-        c = b - g * (b - a), fc = sign * sun.altitude_deg(c);
-      } else {
-        a = c, c = d, fc = fd;
-        d = a + g * (b - a), fd = sign * sun.altitude_deg(d);
-      }
-    }
+    const double a = std::max(from, jd[best] - sample_step);
+    const double b = std::min(to, jd[best] + sample_step);
     // The ends of the interval count too (the extreme of a half day may lie there).
-    double t = (a + b) / 2, h = sun.altitude_deg(t);
+    double t = sun.golden_extreme(a, b, sign, 40), h = sun.altitude_deg(t);
     for (double end : {from, to}) {
       const double he = sun.altitude_deg(end);
       if (sign * he < sign * h) t = end, h = he;
