@@ -28,15 +28,7 @@ std::vector<Observation> days_of(int n) {
   DialogMemory memory;
   std::vector<Observation> days;
   for (int k = 0; k < n; ++k) {
-    if (k > 0) {
-      o.obs_day += 1;
-      const double length =
-          o.obs_month == 2 ? (gregorian_leap_year_flag(o.obs_year) ? 29 : 28)
-          : (o.obs_month == 4 || o.obs_month == 6 || o.obs_month == 9 || o.obs_month == 11) ? 30
-                                                                                            : 31;
-      if (o.obs_day > length) o.obs_day = 1, o.obs_month += 1;
-      if (o.obs_month > 12) o.obs_month = 1, o.obs_year += 1;
-    }
+    if (k > 0) next_day(o);
     o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
     offer_delta_t(o, memory);
     offer_zone(o, memory);

@@ -160,15 +160,17 @@ double gregorian_leap_year_flag(double year) {
   return flag;
 }
 
+int month_length(double year, double month) {
+  if (month == 2) return gregorian_leap_year_flag(year) == 1 ? 29 : 28;
+  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
+  return 31;
+}
+
 std::string date_check(double year, double month, double day) {
   if (!is_whole(year) || !is_whole(month) || !is_whole(day))
     return "YEAR, MONTH AND DAY MUST BE WHOLE NUMBERS";
   if (!within(month, 1, 12)) return "MONTH MUST BE 1 TO 12";
-  int length = 31;
-  if (month == 2)
-    length = gregorian_leap_year_flag(year) == 1 ? 29 : 28;
-  else if (month == 4 || month == 6 || month == 9 || month == 11)
-    length = 30;
+  const int length = month_length(year, month);
   if (!within(day, 0, length)) return "DAY MUST BE 0 TO " + std::to_string(length);
   return "";
 }

@@ -28,6 +28,11 @@ struct DialogMemory {
 // 1 for a leap year by the Gregorian rule (also before 1582), else 0.
 double gregorian_leap_year_flag(double year);
 
+// The days of `month` (1..12) of `year` by the dialog's rule: 28 or 29 for
+// February by gregorian_leap_year_flag, 30 for April, June, September and
+// November, else 31.
+int month_length(double year, double month);
+
 // The checks of each group, in their order: each gives the message of the first
 // check that fails (without the two blanks the dialog writes before it), or an
 // empty text when the group passes. Letters are compared after case folding;

@@ -17,26 +17,6 @@ namespace velmorand {
 
 namespace {
 
-// The length of a month by the dialog's rule (a Gregorian leap year for every year).
-double month_length(double year, double month) {
-  if (month == 2) return gregorian_leap_year_flag(year) == 1 ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
-}
-
-// The calendar day after `obs`'s date (day 0 of a month is followed by day 1).
-void next_day(Observation& obs) {
-  obs.obs_day += 1;
-  if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
-    obs.obs_day = 1;
-    obs.obs_month += 1;
-    if (obs.obs_month > 12) {
-      obs.obs_month = 1;
-      obs.obs_year += 1;
-    }
-  }
-}
-
 // The offset of the system's time zone (hours east) at the instant of the
 // observation's date and clock taken as UTC; false when that instant is
 // outside what the C library can convert.
@@ -66,6 +46,18 @@ std::string write_file(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+void next_day(Observation& obs) {
+  obs.obs_day += 1;
+  if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
+    obs.obs_day = 1;
+    obs.obs_month += 1;
+    if (obs.obs_month > 12) {
+      obs.obs_month = 1;
+      obs.obs_year += 1;
+    }
+  }
+}
 
 FirstObservation first_observation(const OptionRequest& r, std::time_t now,
                                    const CalendarDate& today) {

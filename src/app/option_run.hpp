@@ -23,6 +23,10 @@ struct FirstObservation {
 FirstObservation first_observation(const OptionRequest& request, std::time_t now,
                                    const CalendarDate& today);
 
+// The calendar day after `obs`'s date, by the dialog's month lengths (day 0
+// of a month is followed by day 1): the next day of a table.
+void next_day(Observation& obs);
+
 // The passes of the options, in order, each as the dialog's pass with the
 // same answers computes it, and their output: the screens, JSON or CSV of
 // one pass, or the table of --days with what each pass carries to the next;
