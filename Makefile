@@ -13,9 +13,9 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_OPTS ?=
 
 # Debian packages. The program's own build: a C++20 compiler, CMake, make,
-# libedit (line editing at a terminal) and nlohmann-json3-dev (the JSON
-# writer, header-only).
-PROGRAM_PACKAGES := cmake g++ make libedit-dev nlohmann-json3-dev
+# libedit (line editing at a terminal) and rapidjson-dev (the JSON writer,
+# header-only).
+PROGRAM_PACKAGES := cmake g++ make libedit-dev rapidjson-dev
 # The Debian package's run-time dependencies are found by dpkg-shlibdeps.
 PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,18 +33,28 @@ bool local_offset_hours(const Observation& obs, double& hours) {
   return true;
 }
 
-// Writes `text` to the file `path`; an empty message, or the reason it failed.
-std::string write_file(const std::string& path, const std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  if (f == nullptr) return std::strerror(errno);
+// The chart's file, opened before the table is computed so that a path that
+// cannot be written is refused before anything goes to standard output.
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using ChartFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Writes `text` to the chart's file and closes it; an empty message, or the
+// reason it failed.
+std::string write_chart(ChartFile file, const std::string& text) {
   errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
   const int write_errno = errno;
-  const bool closed = std::fclose(f) == 0;
+  const bool closed = std::fclose(file.release()) == 0;
   if (!written) return std::strerror(write_errno != 0 ? write_errno : EIO);
   if (!closed) return std::strerror(errno);
   return "";
 }
+
+// A table goes out in pieces of about this many bytes as its days come, so
+// that a century's table is never held whole.
+constexpr std::size_t table_piece_bytes = 1 << 16;
 
 }  // namespace
 
@@ -176,8 +187,16 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return write_output(text, out, err);
   }
 
+  ChartFile chart;
+  if (!r.chart_file.empty()) {
+    chart.reset(std::fopen(r.chart_file.c_str(), "w"));
+    if (!chart) {
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), std::strerror(errno));
+      return 1;
+    }
+  }
   std::vector<PassResult> days;
-  if (!r.chart_file.empty()) days.reserve(static_cast<std::size_t>(r.days));
+  if (chart) days.reserve(static_cast<std::size_t>(r.days));
   for (int k = 0; k < r.days; ++k) {
     if (k > 0) next_day(obs);
     PassResult result = pass();
@@ -195,23 +214,28 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text += csv_row(result, method);
         break;
     }
-    if (!r.chart_file.empty()) days.push_back(std::move(result));
+    if (chart) days.push_back(std::move(result));
+    if (text.size() >= table_piece_bytes) {
+      if (const int status = write_output(text, out, err); status != 0) return status;
+      text.clear();
+    }
   }
   if (r.format == OutputFormat::text) text += table_legend(method);
   if (r.format == OutputFormat::json) text += days_json_tail();
+  if (const int status = write_output(text, out, err); status != 0) return status;
 
-  if (!r.chart_file.empty()) {
+  if (chart) {
     // The chart writer's call site: the SVG text of the table's days.
     const Observation& o = days.front().observation;
     const ChartHeading heading{place_text(o), o.zone_entry, o.dst_flag,
                                method == EventMethod::observer ? "observer" : "greenwich"};
-    const std::string failure = write_file(r.chart_file, chart_svg(heading, days));
+    const std::string failure = write_chart(std::move(chart), chart_svg(heading, days));
     if (!failure.empty()) {
       std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
       return 1;
     }
   }
-  return write_output(text, out, err);
+  return 0;
 }
 
 }  // namespace velmorand

@@ -176,6 +176,12 @@ std::string masked_number(std::string_view mask, double value) {
 
 double round_half_away(double value, int decimals) {
   if (!std::isfinite(value)) return value;
+  // To whole units, a magnitude below 1e6 that is not within 1e-9 of a half
+  // rounds as its 16 significant digits do: they lie within 5e-11 of it. That
+  // spares the digit text for the clocks of a table of days.
+  const double fraction = std::fabs(value) - std::floor(std::fabs(value));
+  if (decimals == 0 && std::fabs(value) < 1e6 && std::fabs(fraction - 0.5) > 1e-9)
+    return std::round(value);
   Rounded r = round_magnitude(std::fabs(value), decimals);
   std::string text = r.whole + (decimals > 0 ? "." + r.fraction : "");
   double magnitude = std::strtod(text.c_str(), nullptr);

@@ -46,16 +46,28 @@ ClockFields screen_fields(double hours, bool is_signed) {
   return f;
 }
 
+// A whole number 0 <= n < 1e15 with at least `width` digits, zeros in front
+// (as %0*ld).
+void append_padded(std::string& out, long long n, std::size_t width) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const std::size_t count = static_cast<std::size_t>(end - digits);
+  if (count < width) out.append(width - count, '0');
+  out.append(digits, count);
+}
+
 std::string two_digit_fields(bool negative, std::initializer_list<long> fields) {
   std::string out = negative ? "-" : "";
   bool first = true;
   for (long v : fields) {
     if (!first) out += ':';
     first = false;
-    if (v >= 0 && v < 10) out += '0';  // two digits at least, as %02ld
-    char digits[24];
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, v);
-    out.append(digits, r.ptr);
+    if (v < 0) {  // not reached for a screen's fields; written as %02ld would
+      out += '-';
+      append_padded(out, -static_cast<long long>(v), 1);
+    } else {
+      append_padded(out, v, 2);
+    }
   }
   return out;
 }
@@ -63,19 +75,21 @@ std::string two_digit_fields(bool negative, std::initializer_list<long> fields) 
 }  // namespace
 
 std::string date_text(const Observation& obs) {
-  char buf[64];
-  std::string year;
+  // The date check lets whole numbers only through: month 1 to 12, day 0 to 31.
+  std::string text = obs.obs_year < 0 ? "-" : "";
   if (std::fabs(obs.obs_year) < 1e15) {
-    std::snprintf(buf, sizeof buf, obs.obs_year < 0 ? "-%04.0f" : "%04.0f",
-                  std::fabs(obs.obs_year));
-    year = buf;
+    append_padded(text, static_cast<long long>(std::fabs(obs.obs_year)), 4);
   } else {
-    year = plain_number(obs.obs_year);
-    while (!year.empty() && year.back() == ' ') year.pop_back();
-    while (!year.empty() && year.front() == ' ') year.erase(year.begin());
+    std::string year = plain_number(std::fabs(obs.obs_year));
+    year.erase(0, year.find_first_not_of(' '));
+    year.erase(year.find_last_not_of(' ') + 1);
+    text += year;
   }
-  std::snprintf(buf, sizeof buf, "-%02.0f-%02.0f", obs.obs_month, obs.obs_day);
-  return year + buf;
+  text += '-';
+  append_padded(text, static_cast<long long>(obs.obs_month), 2);
+  text += '-';
+  append_padded(text, static_cast<long long>(obs.obs_day), 2);
+  return text;
 }
 
 std::string clock_text(double hours, bool is_signed) {

@@ -1,7 +1,15 @@
-// JSON of a pass and of a table, written with nlohmann::json: numbers at full
-// precision (the library's shortest form that reads back as the same double),
-// clock times also as "hh:mm:ss".
-#include <nlohmann/json.hpp>
+// JSON of a pass and of a table, streamed with RapidJSON's writer: numbers at
+// full precision (the shortest digits that read back as the same double), a
+// value that is not finite as null, clock times also as "hh:mm:ss". A table
+// writes each day as it comes, with no tree of the days.
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 #include "report/fields.hpp"
 #include "report/reports.hpp"
@@ -12,145 +20,286 @@ namespace velmorand {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using CompactWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+using IndentedWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 constexpr double minutes_per_degree = 60;
 constexpr double seconds_per_degree = 3600;
 
-json input_group(const Observation& obs) {
-  return {{"date", date_text(obs)},
-          {"time", entry_clock_text({obs.entry_hour, obs.entry_minute, obs.entry_second})},
-          {"time_scale", obs.time_scale == "T" ? "TDT" : "UT1"},
-          {"delta_t_s", obs.delta_t_seconds},
-          {"latitude_deg", obs.latitude_deg},
-          {"longitude_deg", obs.longitude_deg},
-          {"zone_h", obs.zone_entry},
-          {"daylight_saving", obs.dst_flag},
-          {"zone_in_force_h", obs.zone_hours}};
+// A number: std::to_chars's shortest digits that read back as the same double
+// (the closest of them when several are as short), with ".0" after a whole
+// number so that it reads as a real ("65.0"); null when it is not finite.
+template <class W>
+void number(W& w, double value) {
+  if (!std::isfinite(value)) {
+    w.Null();
+    return;
+  }
+  char text[32];  // the longest shortest form, -2.2250738585072014e-308, is 24
+  char* end = std::to_chars(text, text + 28, value).ptr;
+  if (std::none_of(text, end, [](char c) { return c == '.' || c == 'e'; })) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  w.RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
 }
 
-json time_group(const PassResult& p) {
+// One name and its value. The writer is CompactWriter (the table's days) or
+// IndentedWriter (one pass, two blanks an indent).
+template <class W>
+void field(W& w, std::string_view name, double value) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  number(w, value);
+}
+
+template <class W>
+void field(W& w, std::string_view name, std::string_view text) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+// A string literal is a text, not a flag.
+template <class W>
+void field(W& w, std::string_view name, const char* text) {
+  field(w, name, std::string_view(text));
+}
+
+template <class W>
+void field(W& w, std::string_view name, bool flag) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  w.Bool(flag);
+}
+
+template <class W>
+void null_field(W& w, std::string_view name) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  w.Null();
+}
+
+// The name of a group, whose object the caller then writes.
+template <class W>
+void key(W& w, std::string_view name) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+}
+
+template <class W>
+void input_group(W& w, const Observation& obs) {
+  w.StartObject();
+  field(w, "date", date_text(obs));
+  field(w, "time", entry_clock_text({obs.entry_hour, obs.entry_minute, obs.entry_second}));
+  field(w, "time_scale", obs.time_scale == "T" ? "TDT" : "UT1");
+  field(w, "delta_t_s", obs.delta_t_seconds);
+  field(w, "latitude_deg", obs.latitude_deg);
+  field(w, "longitude_deg", obs.longitude_deg);
+  field(w, "zone_h", obs.zone_entry);
+  field(w, "daylight_saving", obs.dst_flag);
+  field(w, "zone_in_force_h", obs.zone_hours);
+  w.EndObject();
+}
+
+template <class W>
+void time_group(W& w, const PassResult& p) {
   const Observation& obs = p.observation;
-  return {{"date", date_text(obs)},
-          {"weekday", std::string(weekday_name(obs.weekday_index))},
-          {"ut1", clock_text(clock_hours(obs.ut1))},
-          {"ut1_h", clock_hours(obs.ut1)},
-          {"tdt", clock_text(clock_hours(obs.tdt))},
-          {"tdt_h", clock_hours(obs.tdt)},
-          {"clock_day_carry_d", p.clock_day_carry},
-          {"delta_t_s", obs.delta_t_seconds},
-          {"jd_ut1_d", p.time.jd_ut1},
-          {"jde_d", p.time.jde},
-          {"calendar", p.time.calendar == Calendar::julian ? "julian" : "gregorian"}};
+  w.StartObject();
+  field(w, "date", date_text(obs));
+  field(w, "weekday", weekday_name(obs.weekday_index));
+  field(w, "ut1", clock_text(clock_hours(obs.ut1)));
+  field(w, "ut1_h", clock_hours(obs.ut1));
+  field(w, "tdt", clock_text(clock_hours(obs.tdt)));
+  field(w, "tdt_h", clock_hours(obs.tdt));
+  field(w, "clock_day_carry_d", p.clock_day_carry);
+  field(w, "delta_t_s", obs.delta_t_seconds);
+  field(w, "jd_ut1_d", p.time.jd_ut1);
+  field(w, "jde_d", p.time.jde);
+  field(w, "calendar", p.time.calendar == Calendar::julian ? "julian" : "gregorian");
+  w.EndObject();
 }
 
-json earth_group(const PassResult& p) {
-  return {{"delta_psi_arcsec", p.nutation.nutation_longitude_arcsec},
-          {"delta_epsilon_arcsec", p.nutation.nutation_obliquity_arcsec},
-          {"equation_of_equinoxes_s", p.sidereal.equation_of_equinoxes_sec},
-          {"mean_obliquity_deg", p.nutation.mean_obliquity_deg},
-          {"true_obliquity_deg", p.nutation.true_obliquity_deg},
-          {"gmst_h", p.sidereal.gmst_hours},
-          {"gast_h", p.sidereal.gast_deg / 15},
-          {"gha_aries_deg", p.sidereal.gast_deg},
-          {"last_h", p.sidereal.last_deg / 15}};
+template <class W>
+void earth_group(W& w, const PassResult& p) {
+  w.StartObject();
+  field(w, "delta_psi_arcsec", p.nutation.nutation_longitude_arcsec);
+  field(w, "delta_epsilon_arcsec", p.nutation.nutation_obliquity_arcsec);
+  field(w, "equation_of_equinoxes_s", p.sidereal.equation_of_equinoxes_sec);
+  field(w, "mean_obliquity_deg", p.nutation.mean_obliquity_deg);
+  field(w, "true_obliquity_deg", p.nutation.true_obliquity_deg);
+  field(w, "gmst_h", p.sidereal.gmst_hours);
+  field(w, "gast_h", p.sidereal.gast_deg / 15);
+  field(w, "gha_aries_deg", p.sidereal.gast_deg);
+  field(w, "last_h", p.sidereal.last_deg / 15);
+  w.EndObject();
 }
 
-json sun_group(const PassResult& p) {
+template <class W>
+void sun_group(W& w, const PassResult& p) {
   const SunPlace& s = p.sun;
-  return {{"apparent_longitude_deg", s.sun_apparent_longitude_deg},
-          {"ra_h", s.sun_ra_hours},
-          {"gha_deg", s.sun_gha_deg},
-          {"lha_deg", s.sun_lha_deg},
-          {"dec_deg", s.sun_dec_deg},
-          {"equation_of_time_min", s.equation_of_time_min},
-          {"distance_au", p.elements.sun_distance_au},
-          {"distance_km", s.sun_distance_km},
-          {"semidiameter_arcmin", s.sun_semidiameter_deg * minutes_per_degree},
-          {"semidiameter_arcsec", s.sun_semidiameter_deg * seconds_per_degree},
-          {"horizontal_parallax_arcmin", s.sun_horizontal_parallax_deg * minutes_per_degree},
-          {"horizontal_parallax_arcsec", s.sun_horizontal_parallax_deg * seconds_per_degree}};
+  w.StartObject();
+  field(w, "apparent_longitude_deg", s.sun_apparent_longitude_deg);
+  field(w, "ra_h", s.sun_ra_hours);
+  field(w, "gha_deg", s.sun_gha_deg);
+  field(w, "lha_deg", s.sun_lha_deg);
+  field(w, "dec_deg", s.sun_dec_deg);
+  field(w, "equation_of_time_min", s.equation_of_time_min);
+  field(w, "distance_au", p.elements.sun_distance_au);
+  field(w, "distance_km", s.sun_distance_km);
+  field(w, "semidiameter_arcmin", s.sun_semidiameter_deg * minutes_per_degree);
+  field(w, "semidiameter_arcsec", s.sun_semidiameter_deg * seconds_per_degree);
+  field(w, "horizontal_parallax_arcmin", s.sun_horizontal_parallax_deg * minutes_per_degree);
+  field(w, "horizontal_parallax_arcsec", s.sun_horizontal_parallax_deg * seconds_per_degree);
+  w.EndObject();
 }
 
-json sight_group(const PassResult& p) {
+template <class W>
+void sight_group(W& w, const PassResult& p) {
   const AltitudeCorrections& c = p.corrections;
-  return {{"zone_time", clock_text(clock_hours(p.zone_time))},
-          {"zone_time_h", clock_hours(p.zone_time)},
-          {"gha_deg", p.sun.sun_gha_deg},
-          {"dec_deg", p.sun.sun_dec_deg},
-          {"hc_deg", p.observation_sight.hc_deg},
-          {"zn_deg", p.observation_sight.zn_deg},
-          {"gha_aries_deg", p.sidereal.gast_deg},
-          {"refraction_arcmin", c.refraction_correction_arcmin},
-          {"semidiameter_arcmin", p.sun.sun_semidiameter_deg * minutes_per_degree},
-          {"parallax_in_altitude_arcmin", c.parallax_in_altitude_deg * minutes_per_degree},
-          {"corrections_sum_arcmin", c.altitude_corrections_sum_arcmin}};
+  w.StartObject();
+  field(w, "zone_time", clock_text(clock_hours(p.zone_time)));
+  field(w, "zone_time_h", clock_hours(p.zone_time));
+  field(w, "gha_deg", p.sun.sun_gha_deg);
+  field(w, "dec_deg", p.sun.sun_dec_deg);
+  field(w, "hc_deg", p.observation_sight.hc_deg);
+  field(w, "zn_deg", p.observation_sight.zn_deg);
+  field(w, "gha_aries_deg", p.sidereal.gast_deg);
+  field(w, "refraction_arcmin", c.refraction_correction_arcmin);
+  field(w, "semidiameter_arcmin", p.sun.sun_semidiameter_deg * minutes_per_degree);
+  field(w, "parallax_in_altitude_arcmin", c.parallax_in_altitude_deg * minutes_per_degree);
+  field(w, "corrections_sum_arcmin", c.altitude_corrections_sum_arcmin);
+  w.EndObject();
 }
 
-json day_group(const PassResult& p, EventMethod method) {
+// The sextant sight: each field of sextant_fields by its name, in its order.
+template <class W>
+void sextant_group(W& w, const SextantSight& sight) {
+  w.StartObject();
+  for (const SextantField& f : sextant_fields()) {
+    const SextantValue v = f.value(sight);
+    if (const double* x = std::get_if<double>(&v))
+      field(w, f.name, *x);
+    else if (const std::string* t = std::get_if<std::string>(&v))
+      field(w, f.name, std::string_view(*t));
+    else if (const bool* b = std::get_if<bool>(&v))
+      field(w, f.name, *b);
+    else
+      null_field(w, f.name);
+  }
+  w.EndObject();
+}
+
+template <class W>
+void event_object(W& w, const EventResult& e, std::size_t index, double zone_hours) {
+  w.StartObject();
+  field(w, "name", event_key(index));
+  field(w, "status", status_key(e));
+  if (e.status == EventStatus::found) {  // unsettled ones included: their times as printed
+    field(w, "zone_time", clock_text(e.event_time_hours));
+    field(w, "zone_time_h", e.event_time_hours);
+    field(w, "day", day_key(e.event_day));
+    // UT1 of the event at the observer: its zone time on its own day, less
+    // the zone in force (may fall outside 0..24).
+    field(w, "ut1_h", e.event_time_hours + 24 * day_offset(e.event_day) - zone_hours);
+    field(w, "azimuth_deg", e.true_azimuth_deg);
+  } else {
+    for (std::string_view name : {"zone_time", "zone_time_h", "day", "ut1_h", "azimuth_deg"})
+      null_field(w, name);
+  }
+  w.EndObject();
+}
+
+template <class W>
+void day_group(W& w, const PassResult& p, EventMethod method) {
   const EventsResult& ev = p.events;
   const MeridianPassage& m = ev.passage;
-  json events = json::array();
-  for (std::size_t i = 0; i < ev.search.events.size(); ++i) {
-    const EventResult& e = ev.search.events[i];
-    const bool found = e.status == EventStatus::found;
-    json event = {{"name", std::string(event_key(i))}, {"status", std::string(status_key(e))}};
-    if (found) {
-      event["zone_time"] = clock_text(e.event_time_hours);
-      event["zone_time_h"] = e.event_time_hours;
-      event["day"] = std::string(day_key(e.event_day));
-      // UT1 of the event at the observer: its zone time on its own day, less
-      // the zone in force (may fall outside 0..24).
-      event["ut1_h"] = e.event_time_hours + 24 * day_offset(e.event_day) - p.observation.zone_hours;
-      event["azimuth_deg"] = e.true_azimuth_deg;
-    } else {
-      for (const char* name : {"zone_time", "zone_time_h", "day", "ut1_h", "azimuth_deg"})
-        event[name] = nullptr;
-    }
-    events.push_back(std::move(event));
-  }
-  return {{"equation_of_time_0h_min", m.equation_of_time_hours[0] * 60},
-          {"equation_of_time_12h_min", m.equation_of_time_hours[1] * 60},
-          {"ephemeris_transit", clock_text(m.ephemeris_transit_hours, true)},
-          {"ephemeris_transit_h", m.ephemeris_transit_hours},
-          {"transit",
-           {{"zone_time", clock_text(m.meridian_transit_hours, true)},
-            {"zone_time_h", m.meridian_transit_hours},
-            {"altitude_deg", m.computed_altitude_deg},
-            {"side", m.transit_side == Hemisphere::south ? "south" : "north"}}},
-          {"events", std::move(events)},
-          {"daylight", clock_text(ev.search.daylight_duration_hours, true)},
-          {"daylight_h", ev.search.daylight_duration_hours},
-          {"time_offset_h", ev.time_offset_hours},
-          {"method", std::string(method_key(method))}};
+  w.StartObject();
+  field(w, "equation_of_time_0h_min", m.equation_of_time_hours[0] * 60);
+  field(w, "equation_of_time_12h_min", m.equation_of_time_hours[1] * 60);
+  field(w, "ephemeris_transit", clock_text(m.ephemeris_transit_hours, true));
+  field(w, "ephemeris_transit_h", m.ephemeris_transit_hours);
+  key(w, "transit");
+  w.StartObject();
+  field(w, "zone_time", clock_text(m.meridian_transit_hours, true));
+  field(w, "zone_time_h", m.meridian_transit_hours);
+  field(w, "altitude_deg", m.computed_altitude_deg);
+  field(w, "side", m.transit_side == Hemisphere::south ? "south" : "north");
+  w.EndObject();
+  key(w, "events");
+  w.StartArray();
+  for (std::size_t i = 0; i < ev.search.events.size(); ++i)
+    event_object(w, ev.search.events[i], i, p.observation.zone_hours);
+  w.EndArray();
+  field(w, "daylight", clock_text(ev.search.daylight_duration_hours, true));
+  field(w, "daylight_h", ev.search.daylight_duration_hours);
+  field(w, "time_offset_h", ev.time_offset_hours);
+  field(w, "method", method_key(method));
+  w.EndObject();
+}
+
+std::string text_of(const rapidjson::StringBuffer& buffer) {
+  return {buffer.GetString(), buffer.GetSize()};
 }
 
 }  // namespace
 
 std::string pass_json(const PassResult& pass, const ScreenChoice& screens, EventMethod method) {
-  json out = {{"input", input_group(pass.observation)}};
+  rapidjson::StringBuffer buffer;
+  IndentedWriter w(buffer);
+  w.SetIndent(' ', 2);
+  w.StartObject();
+  key(w, "input");
+  input_group(w, pass.observation);
   if (screens[0]) {
-    out["time"] = time_group(pass);
-    out["earth"] = earth_group(pass);
-    out["sun"] = sun_group(pass);
+    key(w, "time");
+    time_group(w, pass);
+    key(w, "earth");
+    earth_group(w, pass);
+    key(w, "sun");
+    sun_group(w, pass);
   }
-  if (screens[1]) out["sight"] = sight_group(pass);
-  if (screens[1] && pass.sextant_sight) out["sextant"] = sextant_group(*pass.sextant_sight);
-  if (screens[2]) out["day"] = day_group(pass, method);
-  return out.dump(2) + "\n";
+  if (screens[1]) {
+    key(w, "sight");
+    sight_group(w, pass);
+  }
+  if (screens[1] && pass.sextant_sight) {
+    key(w, "sextant");
+    sextant_group(w, *pass.sextant_sight);
+  }
+  if (screens[2]) {
+    key(w, "day");
+    day_group(w, pass, method);
+  }
+  w.EndObject();
+  return text_of(buffer) + "\n";
 }
 
 std::string days_json_head(const PassResult& first, EventMethod method) {
-  return "{\"input\":" + input_group(first.observation).dump() +
-         ",\"method\":" + json(std::string(method_key(method))).dump() + ",\"days\":[\n";
+  rapidjson::StringBuffer input;
+  CompactWriter w(input);
+  input_group(w, first.observation);
+  rapidjson::StringBuffer name;
+  CompactWriter n(name);
+  n.String(method_key(method).data(), static_cast<rapidjson::SizeType>(method_key(method).size()));
+  return "{\"input\":" + text_of(input) + ",\"method\":" + text_of(name) + ",\"days\":[\n";
 }
 
 std::string days_json_day(const PassResult& pass, EventMethod method, bool first) {
-  json day = {{"date", date_text(pass.observation)},
-              {"weekday", std::string(weekday_name(pass.observation.weekday_index))},
-              {"day", day_group(pass, method)}};
-  if (pass.sextant_sight) day["sextant"] = sextant_group(*pass.sextant_sight);
-  return (first ? "" : ",\n") + day.dump();
+  // Room for a day (about 1.8 kB, 2.6 kB with a sextant sight) from the start.
+  constexpr std::size_t day_bytes = 4096;
+  rapidjson::StringBuffer buffer(nullptr, day_bytes);
+  if (!first) {  // the days are one per line, a comma ending each but the last
+    buffer.Put(',');
+    buffer.Put('\n');
+  }
+  CompactWriter w(buffer);
+  w.StartObject();
+  field(w, "date", date_text(pass.observation));
+  field(w, "weekday", weekday_name(pass.observation.weekday_index));
+  key(w, "day");
+  day_group(w, pass, method);
+  if (pass.sextant_sight) {
+    key(w, "sextant");
+    sextant_group(w, *pass.sextant_sight);
+  }
+  w.EndObject();
+  return text_of(buffer);
 }
 
 std::string days_json_tail() {

@@ -86,20 +86,4 @@ std::span<const SextantField> sextant_fields() {
   return fields;
 }
 
-nlohmann::ordered_json sextant_group(const SextantSight& sight) {
-  nlohmann::ordered_json group = nlohmann::ordered_json::object();
-  for (const SextantField& f : fields) {
-    const SextantValue v = f.value(sight);
-    if (const double* x = std::get_if<double>(&v))
-      group[std::string(f.name)] = *x;
-    else if (const std::string* t = std::get_if<std::string>(&v))
-      group[std::string(f.name)] = *t;
-    else if (const bool* b = std::get_if<bool>(&v))
-      group[std::string(f.name)] = *b;
-    else
-      group[std::string(f.name)] = nullptr;
-  }
-  return group;
-}
-
 }  // namespace velmorand

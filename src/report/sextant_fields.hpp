@@ -3,7 +3,6 @@
 // values, shared by the JSON group "sextant" and the CSV columns, so that the
 // two keep the same names in the same order.
 
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,9 +33,5 @@ struct SextantField {
 // factor (P / 1010) x 283 / (273 + T). The limb is lower or upper; the
 // horizon sea, artificial or shore, shore_distance_nm none unless shore.
 std::span<const SextantField> sextant_fields();
-
-// The JSON group "sextant" of a sight: each field by its name, numbers at full
-// precision.
-nlohmann::ordered_json sextant_group(const SextantSight& sight);
 
 }  // namespace velmorand

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace velmorand {
 namespace {
@@ -63,6 +67,27 @@ TEST(RoundHalfAway, MatchesTheMasks) {
   EXPECT_EQ(round_half_away(-0.25, 1), -0.3);
   EXPECT_EQ(round_half_away(9.5, 0), 10.0);
   EXPECT_TRUE(std::isinf(round_half_away(inf, 1)));
+}
+
+TEST(RoundHalfAway, ToWholeUnitsAgreesWithAMaskNearAndFarFromHalves) {
+  // Whole-unit rounding takes a shortcut away from halves; on both sides of
+  // it the result must be what a mask of no decimals shows. The values near
+  // k + 0.5 are the ones whose 16 digits reach the half (59.49999999999999
+  // and 0.49999999999999994 become 59.50000000000000 and 0.5000000000000000).
+  std::mt19937_64 random(20261224);
+  std::uniform_real_distribution<double> any(-2e6, 2e6);
+  std::vector<double> values = {59.49999999999999, 0.49999999999999994, -2.5, 999999.5, 1e6 + 0.5};
+  for (int k = 0; k < 20000; ++k) {
+    const double v = any(random);
+    values.push_back(v);
+    const double half = std::floor(v) + 0.5;
+    for (double step : {1e-15, 1e-13, 1e-11, 1e-9, 2e-9})
+      for (double x : {half - step, half + step, std::nextafter(half, 0.0)}) values.push_back(x);
+    values.push_back(std::fmod(v, 60));
+  }
+  for (double v : values)
+    ASSERT_EQ(round_half_away(v, 0), std::strtod(masked_number("##########", v).c_str(), nullptr))
+        << std::setprecision(17) << v;
 }
 
 TEST(PlainNumber, ShortestDecimalForm) {

@@ -3,15 +3,17 @@
 // and the refusals of bad values and combinations.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/process.hpp"
+#include "support/json_reading.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -366,7 +368,7 @@ TEST(OptionRun, EveryNumberOfTheJsonAgreesWithItsScreenToThePrintedResolution) {
     args.push_back("--format=json");
     const ProcessResult json_run = run_program_piped("", 20, VELMORAND_BINARY, args);
     ASSERT_EQ(json_run.status, 0) << json_run.err;
-    const nlohmann::json j = nlohmann::json::parse(json_run.out);
+    const rapidjson::Document j = parse_json(json_run.out);
     const std::vector<std::string> screens = [&] {
       std::vector<std::string> s;
       std::size_t start = 0;
@@ -424,12 +426,12 @@ TEST(OptionRun, EveryNumberOfTheJsonAgreesWithItsScreenToThePrintedResolution) {
     };
     // The screen writes a zone time's hour through a whole-number mask, so a
     // half-hour zone shows the hour rounded; the JSON has the zone time itself.
-    const double zone = j["input"]["zone_in_force_h"].get<double>();
+    const double zone = json_number(j, "/input/zone_in_force_h");
     for (const Check& c : checks) {
       if (c.resolution == 0) continue;
       if (zone != std::trunc(zone) && std::string(c.pointer) == "/sight/zone_time_h") continue;
       const double shown = value_at(screens[static_cast<std::size_t>(c.screen)], c.label, c.nth);
-      const double value = j.at(nlohmann::json::json_pointer(c.pointer)).get<double>() * c.factor;
+      const double value = json_number(j, c.pointer) * c.factor;
       double diff = value - shown;
       if (c.period > 0) diff = std::remainder(diff, c.period);
       EXPECT_LE(std::fabs(diff), c.resolution / 2 * 1.000001 + 1e-9)
@@ -440,36 +442,55 @@ TEST(OptionRun, EveryNumberOfTheJsonAgreesWithItsScreenToThePrintedResolution) {
     std::size_t event = 0;
     for (const std::string& line : lines) {
       if (line.starts_with(" TRAN =")) {
-        const auto& t = j["day"]["transit"];
-        EXPECT_EQ(to_minutes(line.substr(8, 9)), to_minutes(t["zone_time"].get<std::string>()));
+        EXPECT_EQ(to_minutes(line.substr(8, 9)),
+                  to_minutes(json_text(j, "/day/transit/zone_time")));
         const std::string altitude = line.substr(line.find('(') + 2, 2);
         if (altitude.find('%') == std::string::npos) {
-          EXPECT_NEAR(t["altitude_deg"].get<double>(), std::stod(altitude), 0.5 + 1e-9);
+          EXPECT_NEAR(json_number(j, "/day/transit/altitude_deg"), std::stod(altitude), 0.5 + 1e-9);
         }
-        EXPECT_EQ(line[line.find('(') + 1] == 's' ? "south" : "north", t["side"]);
+        EXPECT_EQ(line[line.find('(') + 1] == 's' ? "south" : "north",
+                  json_text(j, "/day/transit/side"));
       }
       const bool event_line =
           line.size() > 20 && line[6] == '=' && line.find(" (") == 17 && !line.starts_with(" TRAN");
       const bool always = line.starts_with(" ALWAYS");
       if (!event_line && !always) continue;
       ASSERT_LT(event, 8u);
-      const auto& e = j["day"]["events"][event++];
+      const std::string e = "/day/events/" + std::to_string(event++) + "/";
       if (always) {
-        EXPECT_EQ(e["status"], line.starts_with(" ALWAYS ABOVE") ? "always_above" : "always_below");
-        EXPECT_TRUE(e["zone_time"].is_null());
+        EXPECT_EQ(json_text(j, e + "status"),
+                  line.starts_with(" ALWAYS ABOVE") ? "always_above" : "always_below");
+        EXPECT_TRUE(json_null(j, e + "zone_time"));
         continue;
       }
       std::string shown = trimmed(line.substr(9, 8));
       if (shown.size() == 7) shown = "0" + shown;
-      EXPECT_EQ(e["zone_time"], shown) << line;
-      EXPECT_NEAR(e["zone_time_h"].get<double>(), sexagesimal(shown), 0.5 / 3600 + 1e-9);
-      EXPECT_EQ(e["day"], line[8] == 'f' ? "following" : line[8] == 'p' ? "previous" : "same");
-      EXPECT_NEAR(e["azimuth_deg"].get<double>(), std::stod(line.substr(19, 3)), 0.5 + 1e-9);
+      EXPECT_EQ(json_text(j, e + "zone_time"), shown) << line;
+      EXPECT_NEAR(json_number(j, e + "zone_time_h"), sexagesimal(shown), 0.5 / 3600 + 1e-9);
+      EXPECT_EQ(json_text(j, e + "day"), line[8] == 'f'   ? "following"
+                                         : line[8] == 'p' ? "previous"
+                                                          : "same");
+      EXPECT_NEAR(json_number(j, e + "azimuth_deg"), std::stod(line.substr(19, 3)), 0.5 + 1e-9);
     }
     EXPECT_EQ(event, 8u);
-    // Full precision: each number reads back as the double it was written from.
-    const double hc = j["sight"]["hc_deg"].get<double>();
-    EXPECT_EQ(nlohmann::json::parse(nlohmann::json(hc).dump()).get<double>(), hc);
+    // Full precision, shortest form: each number is written as the shortest
+    // digits that read back as its double (std::to_chars), ".0" after a whole one.
+    std::size_t numbers = 0;
+    for (std::size_t at = 0; (at = json_run.out.find(": ", at)) != std::string::npos; at += 2) {
+      const std::size_t start = at + 2;
+      const char first = json_run.out[start];
+      if (first != '-' && (first < '0' || first > '9')) continue;
+      const std::size_t end = json_run.out.find_first_of(",\n", start);
+      const std::string written = json_run.out.substr(start, end - start);
+      char shortest[32];
+      std::string expected(shortest, std::to_chars(shortest, shortest + sizeof shortest,
+                                                   std::strtod(written.c_str(), nullptr))
+                                         .ptr);
+      if (expected.find_first_of(".e") == std::string::npos) expected += ".0";
+      EXPECT_EQ(written, expected);
+      ++numbers;
+    }
+    EXPECT_GT(numbers, 40u);  // input, time, earth, sun, sight and the day's own
   }
 }
 
@@ -547,8 +568,8 @@ TEST(OptionRun, NowZoneLocalAndTheChartFile) {
   const ProcessResult now = run_program_piped("", 20, VELMORAND_BINARY,
                                               {"--now", "--lat=1N", "--lon=1E", "--format=json"});
   ASSERT_EQ(now.status, 0) << now.err;
-  const nlohmann::json j = nlohmann::json::parse(now.out);
-  EXPECT_EQ(j["input"]["time_scale"], "UT1");
+  const rapidjson::Document j = parse_json(now.out);
+  EXPECT_EQ(json_text(j, "/input/time_scale"), "UT1");
   // --zone=local under a fixed TZ: the offset with daylight saving at that date.
   for (const auto& [date, zone] : std::vector<std::pair<std::string, double>>{
            {"--date=2024-01-15", -5}, {"--date=2024-07-15", -4}}) {
@@ -563,7 +584,7 @@ TEST(OptionRun, NowZoneLocalAndTheChartFile) {
     for (int ch; (ch = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(ch));
     std::fclose(f);
     std::remove(out.c_str());
-    EXPECT_EQ(nlohmann::json::parse(text)["input"]["zone_h"].get<double>(), zone) << date;
+    EXPECT_EQ(json_number(parse_json(text), "/input/zone_h"), zone) << date;
   }
   // The chart is written to its file; an unwritable one is a write error.
   const std::string svg = "/tmp/velmorand_chart_test.svg";
@@ -593,12 +614,15 @@ TEST(OptionRun, TablesInJsonAndCsvHoldEveryDay) {
   args.push_back("--format=json");
   const ProcessResult json_run = run_program_piped("", 20, VELMORAND_BINARY, args);
   ASSERT_EQ(json_run.status, 0) << json_run.err;
-  const nlohmann::json j = nlohmann::json::parse(json_run.out);
-  ASSERT_EQ(j["days"].size(), 40u);
-  EXPECT_EQ(j["days"][0]["date"], "2024-05-10");
-  EXPECT_EQ(j["days"][39]["date"], "2024-06-18");
-  EXPECT_EQ(j["days"][39]["day"]["events"][0]["status"], "always_above");
-  EXPECT_EQ(j["method"], "greenwich");
+  const rapidjson::Document j = parse_json(json_run.out);
+  // The place as given, to the last bit: 69 + 39/60 and 18 + 57/60 degrees.
+  EXPECT_EQ(json_number(j, "/input/latitude_deg"), 69 + 39.0 / 60);
+  EXPECT_EQ(json_number(j, "/input/longitude_deg"), 18 + 57.0 / 60);
+  ASSERT_EQ(json_at(j, "/days").Size(), 40u);
+  EXPECT_EQ(json_text(j, "/days/0/date"), "2024-05-10");
+  EXPECT_EQ(json_text(j, "/days/39/date"), "2024-06-18");
+  EXPECT_EQ(json_text(j, "/days/39/day/events/0/status"), "always_above");
+  EXPECT_EQ(json_text(j, "/method"), "greenwich");
 
   args = base;
   args.push_back("--format=csv");
@@ -613,9 +637,9 @@ TEST(OptionRun, TablesInJsonAndCsvHoldEveryDay) {
   // Each day's rise as the JSON of the same day has it; empty when it does not occur.
   for (std::size_t d = 0; d < 40; ++d) {
     const std::vector<std::string> f = split(rows[d + 1], ',');
-    const auto& rise = j["days"][d]["day"]["events"][0];
-    EXPECT_EQ(f[7], rise["status"].get<std::string>());
-    EXPECT_EQ(f[5], rise["zone_time"].is_null() ? "" : rise["zone_time"].get<std::string>());
+    const std::string rise = "/days/" + std::to_string(d) + "/day/events/0/";
+    EXPECT_EQ(f[7], json_text(j, rise + "status"));
+    EXPECT_EQ(f[5], json_null(j, rise + "zone_time") ? "" : json_text(j, rise + "zone_time"));
   }
 }
 

@@ -5,12 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "e2e/process.hpp"
+#include "support/json_reading.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -191,9 +191,9 @@ TEST(SightOptions, EveryNumberOfTheSextantGroupAgreesWithTheSightScreen) {
     args.push_back("--format=json");
     const ProcessResult run = run_program_piped("", 20, VELMORAND_BINARY, args);
     ASSERT_EQ(run.status, 0) << run.err;
-    const nlohmann::json j = nlohmann::json::parse(run.out);
-    ASSERT_TRUE(j.contains("sextant")) << run.out;
-    const nlohmann::json& x = j["sextant"];
+    const rapidjson::Document j = parse_json(run.out);
+    ASSERT_TRUE(j.IsObject() && j.HasMember("sextant")) << run.out;
+    const rapidjson::Value& x = j["sextant"];
     struct Check {
       const char* name;
       const char* label;
@@ -216,25 +216,26 @@ TEST(SightOptions, EveryNumberOfTheSextantGroupAgreesWithTheSightScreen) {
     };
     for (const Check& c : checks) {
       const double shown = sight_value(screen, c.label);
-      const double value = x[c.name].get<double>() * c.factor;
+      const double value = json_number(x, std::string("/") + c.name) * c.factor;
       EXPECT_LE(std::fabs(value - shown), c.resolution / 2 * 1.000001 + 1e-12)
           << c.name << " " << value << " shown " << shown << " " << joined(args);
     }
     // The intercept: its magnitude to 0.1 nautical mile and its direction.
-    const double intercept = x["intercept_nm"].get<double>();
+    const double intercept = json_number(x, "/intercept_nm");
     EXPECT_NEAR(std::fabs(intercept), sight_value(screen, " INT  ="), 0.05 + 1e-9);
-    const std::string direction = x["direction"];
+    const std::string direction = json_text(x, "/direction");
     EXPECT_EQ(direction, intercept > 0 ? "toward" : intercept < 0 ? "away" : "none");
     EXPECT_NE(screen.find(intercept > 0 ? " TOWARD" : " AWAY"), std::string::npos);
-    EXPECT_EQ(x["limb"], screen.find("UPPER LIMB") != std::string::npos ? "upper" : "lower");
+    EXPECT_EQ(json_text(x, "/limb"),
+              screen.find("UPPER LIMB") != std::string::npos ? "upper" : "lower");
     // The entries as given, and the horizon's kind as the dip line names it.
-    const std::string horizon = x["horizon"];
+    const std::string horizon = json_text(x, "/horizon");
     EXPECT_NE(screen.find(horizon == "sea"          ? "DIP OF THE SEA HORIZON"
                           : horizon == "artificial" ? "ARTIFICIAL HORIZON, NO DIP"
                                                     : "DIP OF THE SHORE LINE"),
               std::string::npos)
         << horizon;
-    EXPECT_EQ(x["shore_distance_nm"].is_null(), horizon != "shore");
+    EXPECT_EQ(json_null(x, "/shore_distance_nm"), horizon != "shore");
   }
 }
 
@@ -252,13 +253,12 @@ TEST(SightOptions, WithoutSightOptionsTheDialogsFirstDefaultsAreReduced) {
   args.insert(args.end(), {"--sight", "--screens=2"});
   EXPECT_EQ(run_program_piped("", 20, VELMORAND_BINARY, args).out, s[1] + "\n" + s[2]);
   args.back() = "--format=json";
-  const nlohmann::json x =
-      nlohmann::json::parse(run_program_piped("", 20, VELMORAND_BINARY, args).out)["sextant"];
-  EXPECT_EQ(x["hs_deg"], 0.0);
-  EXPECT_EQ(x["limb"], "lower");
-  EXPECT_EQ(x["horizon"], "sea");
-  EXPECT_EQ(x["temperature_c"], 10.0);
-  EXPECT_EQ(x["pressure_mb"], 1010.0);
+  const rapidjson::Document x = parse_json(run_program_piped("", 20, VELMORAND_BINARY, args).out);
+  EXPECT_EQ(json_number(x, "/sextant/hs_deg"), 0.0);
+  EXPECT_EQ(json_text(x, "/sextant/limb"), "lower");
+  EXPECT_EQ(json_text(x, "/sextant/horizon"), "sea");
+  EXPECT_EQ(json_number(x, "/sextant/temperature_c"), 10.0);
+  EXPECT_EQ(json_number(x, "/sextant/pressure_mb"), 1010.0);
 }
 
 TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
@@ -269,8 +269,8 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
   args.insert(args.end(), {"--days=5", "--format=json"});
   const ProcessResult run = run_program_piped("", 20, VELMORAND_BINARY, args);
   ASSERT_EQ(run.status, 0) << run.err;
-  const nlohmann::json j = nlohmann::json::parse(run.out);
-  ASSERT_EQ(j["days"].size(), 5u);
+  const rapidjson::Document j = parse_json(run.out);
+  ASSERT_EQ(json_at(j, "/days").Size(), 5u);
   args.back() = "--format=csv";
   const std::vector<std::string> rows =
       split(run_program_piped("", 20, VELMORAND_BINARY, args).out, '\n');
@@ -280,33 +280,34 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
   EXPECT_EQ(header[40], "hs_deg");
   const char* dates[] = {"2004-12-29", "2004-12-30", "2004-12-31", "2005-01-01", "2005-01-02"};
   for (std::size_t d = 0; d < 5; ++d) {
-    const nlohmann::json& day = j["days"][d];
-    ASSERT_TRUE(day.contains("sextant")) << d;
+    const rapidjson::Value& day = json_at(j, "/days/" + std::to_string(d));
+    ASSERT_TRUE(day.IsObject() && day.HasMember("sextant")) << d;
     // The sight of that day's pass at the time given, as a pass of that date
     // alone reduces it (no day's sight is carried into the next one's).
     std::vector<std::string> one = base;
     one[2] = std::string("--date=") + dates[d];
     one.push_back("--format=json");
-    const nlohmann::json alone =
-        nlohmann::json::parse(run_program_piped("", 20, VELMORAND_BINARY, one).out)["sextant"];
-    EXPECT_EQ(day["date"], dates[d]);
+    const rapidjson::Document alone =
+        parse_json(run_program_piped("", 20, VELMORAND_BINARY, one).out);
+    EXPECT_EQ(json_text(day, "/date"), dates[d]);
     for (const char* name : {"hc_deg", "zn_deg", "observed_altitude_deg", "intercept_nm",
                              "predicted_hs_deg", "dip_arcmin", "semidiameter_arcmin"})
-      EXPECT_NEAR(day["sextant"][name].get<double>(), alone[name].get<double>(), 1e-9)
+      EXPECT_NEAR(json_number(day, std::string("/sextant/") + name),
+                  json_number(alone, std::string("/sextant/") + name), 1e-9)
           << dates[d] << " " << name;
-    EXPECT_EQ(day["sextant"]["horizon"], "shore");
-    EXPECT_EQ(day["sextant"]["shore_distance_nm"], 3.0);
+    EXPECT_EQ(json_text(day, "/sextant/horizon"), "shore");
+    EXPECT_EQ(json_number(day, "/sextant/shore_distance_nm"), 3.0);
     // The CSV row's sight: the JSON's names and values, every number the same.
     const std::vector<std::string> f = split(rows[d + 1].substr(0, rows[d + 1].size() - 1), ',');
     ASSERT_EQ(f.size(), header.size()) << rows[d + 1];
     for (std::size_t c = 40; c < header.size(); ++c) {
-      const nlohmann::json& v = day["sextant"][header[c]];
-      if (v.is_number())
-        EXPECT_EQ(std::stod(f[c]), v.get<double>()) << header[c];
-      else if (v.is_string())
-        EXPECT_EQ(f[c], v.get<std::string>()) << header[c];
-      else if (v.is_boolean())
-        EXPECT_EQ(f[c], v.get<bool>() ? "true" : "false") << header[c];
+      const rapidjson::Value& v = json_at(day, "/sextant/" + header[c]);
+      if (v.IsNumber())
+        EXPECT_EQ(std::stod(f[c]), v.GetDouble()) << header[c];
+      else if (v.IsString())
+        EXPECT_EQ(f[c], v.GetString()) << header[c];
+      else if (v.IsBool())
+        EXPECT_EQ(f[c], v.GetBool() ? "true" : "false") << header[c];
       else
         ADD_FAILURE() << header[c] << " is not in the sextant group";
     }
