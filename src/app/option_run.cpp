@@ -195,6 +195,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
       return 1;
     }
   }
+  int table_status = 0;  // write_output's status once a piece failed to go out
   std::vector<PassResult> days;
   if (chart) days.reserve(static_cast<std::size_t>(r.days));
   for (int k = 0; k < r.days; ++k) {
@@ -216,13 +217,16 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     }
     if (chart) days.push_back(std::move(result));
     if (text.size() >= table_piece_bytes) {
-      if (const int status = write_output(text, out, err); status != 0) return status;
+      if (table_status == 0) table_status = write_output(text, out, err);
       text.clear();
+      // The chart is still made when the table cannot go out (a reader that
+      // closed its end early, as head does); without one the run ends here.
+      if (table_status != 0 && !chart) return table_status;
     }
   }
   if (r.format == OutputFormat::text) text += table_legend(method);
   if (r.format == OutputFormat::json) text += days_json_tail();
-  if (const int status = write_output(text, out, err); status != 0) return status;
+  if (table_status == 0) table_status = write_output(text, out, err);
 
   if (chart) {
     // The chart writer's call site: the SVG text of the table's days.
@@ -235,7 +239,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
       return 1;
     }
   }
-  return 0;
+  return table_status;
 }
 
 }  // namespace velmorand

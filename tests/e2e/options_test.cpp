@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "e2e/process.hpp"
 
@@ -85,10 +88,13 @@ TEST(Options, SightAloneAsksTheSightAndShowsItsScreen) {
   EXPECT_NE(r.out.find("DIP OF THE SHORE LINE"), std::string::npos);
 }
 
-// Runs the program with `argument`, its standard output a pipe whose reader
+// Runs the program with `arguments`, its standard output a pipe whose reader
 // has already gone and SIGPIPE at its default; the wait status and what it
 // wrote on standard error.
-std::pair<int, std::string> run_into_closed_pipe(const std::string& argument) {
+std::pair<int, std::string> run_into_closed_pipe(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv = {const_cast<char*>(VELMORAND_BINARY)};
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) return {-1, ""};
   close(out[0]);
@@ -97,7 +103,7 @@ std::pair<int, std::string> run_into_closed_pipe(const std::string& argument) {
     signal(SIGPIPE, SIG_DFL);
     dup2(out[1], 1);
     dup2(err[1], 2);
-    execl(VELMORAND_BINARY, VELMORAND_BINARY, argument.c_str(), static_cast<char*>(nullptr));
+    execv(VELMORAND_BINARY, argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -114,11 +120,48 @@ std::pair<int, std::string> run_into_closed_pipe(const std::string& argument) {
 
 TEST(Options, HelpAndVersionIntoAClosedPipeEndWithStatusOneAndSayNothing) {
   for (const std::string argument : {"--help", "--version"}) {
-    const auto [status, err] = run_into_closed_pipe(argument);
+    const auto [status, err] = run_into_closed_pipe({argument});
     ASSERT_TRUE(WIFEXITED(status)) << argument << " ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 1) << argument;
     EXPECT_EQ(err, "") << argument;
   }
+}
+
+TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndTheChartIsStillWhole) {
+  // 400 days of JSON are several pieces of output: the first one already
+  // meets the closed pipe. The chart asked for is still written whole.
+  const std::string svg = "/tmp/velmorand_closed_pipe_chart.svg";
+  const std::vector<std::string> table = {"--lat=40N", "--lon=75W", "--date=2024-01-01",
+                                          "--days=400", "--format=json"};
+  for (bool with_chart : {false, true}) {
+    std::vector<std::string> args = table;
+    if (with_chart) args.push_back("--chart=" + svg);
+    const auto [status, err] = run_into_closed_pipe(args);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(err, "");  // a closed pipe is not reported
+  }
+  std::FILE* f = std::fopen(svg.c_str(), "r");
+  ASSERT_NE(f, nullptr);
+  std::string chart;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) chart.push_back(static_cast<char>(ch));
+  std::fclose(f);
+  std::remove(svg.c_str());
+  EXPECT_TRUE(chart.ends_with("</svg>\n")) << chart.size() << " bytes";
+
+  // A full device: the error once, status 1.
+  std::string command = std::string(VELMORAND_BINARY);
+  for (const std::string& a : table) command += " " + a;
+  command += " > /dev/full 2> /tmp/velmorand_full_device.err";
+  const int full = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1) << full;
+  f = std::fopen("/tmp/velmorand_full_device.err", "r");
+  ASSERT_NE(f, nullptr);
+  std::string message;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) message.push_back(static_cast<char>(ch));
+  std::fclose(f);
+  std::remove("/tmp/velmorand_full_device.err");
+  EXPECT_EQ(message, "velmorand: write error: No space left on device\n");
 }
 
 }  // namespace
