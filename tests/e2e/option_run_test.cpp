@@ -578,13 +578,7 @@ TEST(OptionRun, NowZoneLocalAndTheChartFile) {
                                 " --lat=40N --lon=75W --zone=local --format=json " + date + " > " +
                                 out;
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::FILE* f = std::fopen(out.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string text;
-    for (int ch; (ch = std::fgetc(f)) != EOF;) text.push_back(static_cast<char>(ch));
-    std::fclose(f);
-    std::remove(out.c_str());
-    EXPECT_EQ(json_number(parse_json(text), "/input/zone_h"), zone) << date;
+    EXPECT_EQ(json_number(parse_json(take_file(out)), "/input/zone_h"), zone) << date;
   }
   // The chart is written to its file; an unwritable one is a write error.
   const std::string svg = "/tmp/velmorand_chart_test.svg";

@@ -141,12 +141,7 @@ TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndTheChartIsStillWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(err, "");  // a closed pipe is not reported
   }
-  std::FILE* f = std::fopen(svg.c_str(), "r");
-  ASSERT_NE(f, nullptr);
-  std::string chart;
-  for (int ch; (ch = std::fgetc(f)) != EOF;) chart.push_back(static_cast<char>(ch));
-  std::fclose(f);
-  std::remove(svg.c_str());
+  const std::string chart = take_file(svg);
   EXPECT_TRUE(chart.ends_with("</svg>\n")) << chart.size() << " bytes";
 
   // A full device: the error once, status 1.
@@ -155,13 +150,8 @@ TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndTheChartIsStillWhole) {
   command += " > /dev/full 2> /tmp/velmorand_full_device.err";
   const int full = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 1) << full;
-  f = std::fopen("/tmp/velmorand_full_device.err", "r");
-  ASSERT_NE(f, nullptr);
-  std::string message;
-  for (int ch; (ch = std::fgetc(f)) != EOF;) message.push_back(static_cast<char>(ch));
-  std::fclose(f);
-  std::remove("/tmp/velmorand_full_device.err");
-  EXPECT_EQ(message, "velmorand: write error: No space left on device\n");
+  EXPECT_EQ(take_file("/tmp/velmorand_full_device.err"),
+            "velmorand: write error: No space left on device\n");
 }
 
 }  // namespace

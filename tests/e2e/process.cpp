@@ -83,4 +83,12 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
   return result;
 }
 
+std::string take_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::remove(path.c_str());
+  return text.str();
+}
+
 }  // namespace velmorand::test

@@ -27,4 +27,8 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
                                 const std::string& program = VELMORAND_BINARY,
                                 const std::vector<std::string>& arguments = {});
 
+// The whole content of the file at `path`, which is then removed; "" when it
+// cannot be read.
+std::string take_file(const std::string& path);
+
 }  // namespace velmorand::test
