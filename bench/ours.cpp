@@ -47,7 +47,7 @@ BENCHMARK(BM_apparent_sidereal_time_at);
 void BM_sun_apparent_place(benchmark::State& st) {
   over_ring(st, [](const Instant& t) {
     const Nutation nut = compute_nutation(t.centuries_tdt);
-    const SolarElements el = compute_solar_elements(t.jde - j2000_jd, t.centuries_tdt);
+    const SolarElements el = compute_solar_elements(t.jde - j2000_jd);
     const SolarSeries ser = solar_position_series(t.jde);
     benchmark::DoNotOptimize(
         compute_sun_place({.series_true_longitude_deg = ser.true_longitude_deg,

@@ -60,12 +60,11 @@ PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
   r.observation_sight = sight_reduction(
       {.lha_deg = r.sun.sun_lha_deg, .dec_deg = r.sun.sun_dec_deg, .lat_deg = o.latitude_deg},
       carry.true_azimuth_deg);
-  r.corrections = compute_altitude_corrections(
-      r.observation_sight.hc_deg, r.sun.sun_horizontal_parallax_deg, r.sun.sun_semidiameter_deg);
+  const SunDisc disc{.semidiameter_deg = r.sun.sun_semidiameter_deg,
+                     .horizontal_parallax_deg = r.sun.sun_horizontal_parallax_deg};
+  r.corrections = compute_altitude_corrections(r.observation_sight.hc_deg, disc);
   if (settings.sight)
-    r.sextant_sight = reduce_sextant_sight(o.sight_entry, r.sun.sun_semidiameter_deg,
-                                           r.sun.sun_horizontal_parallax_deg,
-                                           r.observation_sight.hc_deg, r.observation_sight.zn_deg);
+    r.sextant_sight = reduce_sextant_sight(o.sight_entry, disc, r.observation_sight);
   r.zone_time = compute_zone_time(o.ut1, o.zone_hours);
 
   // The day: the time offset, the meridian passage and the eight events.

@@ -16,24 +16,24 @@ constexpr double standard_temperature_c = 10;
 
 }  // namespace
 
-AltitudeCorrections compute_altitude_corrections(double hc_deg, double horizontal_parallax_deg,
-                                                 double semidiameter_deg) {
+AltitudeCorrections compute_altitude_corrections(double hc_deg, const SunDisc& sun) {
   AltitudeCorrections c;
   // Parallax in altitude: sin p = sin HP cos Hc.
-  c.parallax_in_altitude_deg =
-      arcsine(std::sin(horizontal_parallax_deg / deg_per_rad) * std::cos(hc_deg / deg_per_rad)) *
-      deg_per_rad;
+  c.parallax_in_altitude_deg = arcsine(std::sin(sun.horizontal_parallax_deg / deg_per_rad) *
+                                       std::cos(hc_deg / deg_per_rad)) *
+                               deg_per_rad;
 
   // Bennett's refraction with his fine correction, in the fixed standard air.
   c.air_pressure_mb = standard_pressure_mb;
   c.air_temperature_c = standard_temperature_c;
-  const Refraction r = compute_refraction(hc_deg, c.air_pressure_mb, c.air_temperature_c);
+  const Refraction r = compute_refraction(
+      hc_deg, {.pressure_mb = c.air_pressure_mb, .temperature_c = c.air_temperature_c});
   c.mean_refraction_arcmin = r.mean_refraction_arcmin;
   c.refraction_pt_factor = r.pt_factor;
   c.refraction_correction_arcmin = -r.refraction_arcmin;
 
   c.altitude_corrections_sum_arcmin =
-      c.parallax_in_altitude_deg * 60 + c.refraction_correction_arcmin + semidiameter_deg * 60;
+      c.parallax_in_altitude_deg * 60 + c.refraction_correction_arcmin + sun.semidiameter_deg * 60;
   return c;
 }
 

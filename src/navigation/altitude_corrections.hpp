@@ -2,6 +2,7 @@
 // Corrections of a sextant altitude of the Sun: parallax in altitude, Bennett's
 // refraction with its fine correction, semi-diameter, and their sum.
 
+#include "navigation/sun_disc.hpp"
 #include "timescales/time_arguments.hpp"
 
 namespace velmorand {
@@ -19,8 +20,8 @@ struct AltitudeCorrections {
 // The corrections that take a sextant altitude of the Sun's lower limb to the
 // altitude of its centre, evaluated at the computed altitude.
 // Given: hc_deg, the computed altitude of the Sun's centre (degrees, above the
-// horizon positive); the Sun's equatorial horizontal parallax and its
-// semi-diameter (degrees).
+// horizon positive); the Sun's disc, its semi-diameter and its equatorial
+// horizontal parallax (degrees).
 // Returned: the parallax in altitude, arcsine(sin HP cos Hc), always added;
 // the refraction by Bennett's formula 1 / tan(Hc + 7.31 / (Hc + 4.4)) minutes
 // of arc with his fine correction - 0.06' sin(14.7 R + 13), scaled by the
@@ -31,8 +32,7 @@ struct AltitudeCorrections {
 // correction), in minutes of arc, added in that order. No guard near
 // Hc = -4.4, where the formula is singular: whatever the arithmetic gives is
 // returned.
-AltitudeCorrections compute_altitude_corrections(double hc_deg, double horizontal_parallax_deg,
-                                                 double semidiameter_deg);
+AltitudeCorrections compute_altitude_corrections(double hc_deg, const SunDisc& sun);
 
 // The UT1 clock moved into the zone (zone_hours east of Greenwich, daylight
 // saving included): the hour alone is shifted and brought into 0 <= hour < 24

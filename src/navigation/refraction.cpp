@@ -6,8 +6,7 @@
 
 namespace velmorand {
 
-Refraction compute_refraction(double apparent_altitude_deg, double pressure_mb,
-                              double temperature_c) {
+Refraction compute_refraction(double apparent_altitude_deg, const Air& air) {
   Refraction r;
   const double h = apparent_altitude_deg;
   // Bennett's mean refraction (minutes of arc), then his fine correction
@@ -16,7 +15,7 @@ Refraction compute_refraction(double apparent_altitude_deg, double pressure_mb,
   const double fine = r.mean_refraction_arcmin -
                       0.06 * std::sin((14.7 * r.mean_refraction_arcmin + 13) / deg_per_rad);
   // Pressure and temperature factor (P / 1010) x 283 / (273 + T).
-  r.pt_factor = (pressure_mb / 1010 * 283) / (273 + temperature_c);
+  r.pt_factor = (air.pressure_mb / 1010 * 283) / (273 + air.temperature_c);
   r.refraction_arcmin = fine * r.pt_factor;
   return r;
 }

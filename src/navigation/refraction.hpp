@@ -4,6 +4,13 @@
 
 namespace velmorand {
 
+// The air at the observer; by default the standard air of the refraction
+// tables, 1010 mb and 10 C, in which the pressure and temperature factor is 1.
+struct Air {
+  double pressure_mb = 1010;  // millibars = hectopascals, > 0
+  double temperature_c = 10;  // degrees Celsius, > -273
+};
+
 struct Refraction {
   double mean_refraction_arcmin = 0;  // Bennett's formula, before the fine correction, minutes
   double pt_factor = 0;               // (P / 1010) x 283 / (273 + T), 1 in the standard air
@@ -12,9 +19,8 @@ struct Refraction {
 
 // Refraction of a body seen at an apparent altitude, in the given air.
 // Given: apparent_altitude_deg, the altitude as seen, refraction included
-// (degrees, above the horizon positive); pressure_mb, the air pressure at the
-// observer (millibars = hectopascals, > 0); temperature_c, the air temperature
-// (degrees Celsius, > -273).
+// (degrees, above the horizon positive); the air's pressure and temperature at
+// the observer.
 // Returned: Bennett's mean refraction R0 = 1 / tan(h + 7.31 / (h + 4.4))
 // minutes of arc (the angle in degrees), his fine correction R = R0 - 0.06
 // sin(14.7 R0 + 13) (the argument in degrees), and R times the pressure and
@@ -30,7 +36,6 @@ struct Refraction {
 // returned.
 // Source: G. G. Bennett, "The calculation of astronomical refraction in marine
 // navigation", Journal of Navigation 35 (1982), 255-259.
-Refraction compute_refraction(double apparent_altitude_deg, double pressure_mb,
-                              double temperature_c);
+Refraction compute_refraction(double apparent_altitude_deg, const Air& air);
 
 }  // namespace velmorand

@@ -31,8 +31,7 @@ struct Corrected {
       refraction_pt_factor, semidiameter_arcmin, parallax_in_altitude_arcmin, observed_altitude_deg;
 };
 
-Corrected correct(const SextantSightEntry& e, double hs_deg, double semidiameter_deg,
-                  double horizontal_parallax_deg) {
+Corrected correct(const SextantSightEntry& e, double hs_deg, const SunDisc& sun) {
   Corrected c{};
   c.index_correction_arcmin = -e.index_error_arcmin;
   switch (e.horizon.kind) {
@@ -51,13 +50,14 @@ Corrected correct(const SextantSightEntry& e, double hs_deg, double semidiameter
   else
     c.apparent_altitude_deg = hs_deg + c.index_correction_arcmin / 60 - c.dip_arcmin / 60;
 
-  const Refraction r = compute_refraction(c.apparent_altitude_deg, e.pressure_mb, e.temperature_c);
+  const Refraction r = compute_refraction(
+      c.apparent_altitude_deg, {.pressure_mb = e.pressure_mb, .temperature_c = e.temperature_c});
   c.refraction_arcmin = r.refraction_arcmin;
   c.refraction_pt_factor = r.pt_factor;
 
-  const double sd_deg = e.limb == Limb::lower ? semidiameter_deg : -semidiameter_deg;
+  const double sd_deg = e.limb == Limb::lower ? sun.semidiameter_deg : -sun.semidiameter_deg;
   c.semidiameter_arcmin = sd_deg * 60;
-  const double pa_deg = arcsine(std::sin(horizontal_parallax_deg / deg_per_rad) *
+  const double pa_deg = arcsine(std::sin(sun.horizontal_parallax_deg / deg_per_rad) *
                                 std::cos(c.apparent_altitude_deg / deg_per_rad)) *
                         deg_per_rad;
   c.parallax_in_altitude_arcmin = pa_deg * 60;
@@ -77,9 +77,10 @@ double shore_line_dip_arcmin(double eye_height_m, double distance_nm) {
   return shore_dip_per_nm * distance_nm + shore_dip_height_term * eye_height_m / distance_nm;
 }
 
-SextantSight reduce_sextant_sight(const SextantSightEntry& entry, double semidiameter_deg,
-                                  double horizontal_parallax_deg, double hc_deg, double zn_deg) {
-  const Corrected c = correct(entry, entry.hs_deg, semidiameter_deg, horizontal_parallax_deg);
+SextantSight reduce_sextant_sight(const SextantSightEntry& entry, const SunDisc& sun,
+                                  const SightReduction& computed) {
+  const double hc_deg = computed.hc_deg;
+  const Corrected c = correct(entry, entry.hs_deg, sun);
   SextantSight s;
   s.entry = entry;
   s.index_correction_arcmin = c.index_correction_arcmin;
@@ -91,7 +92,7 @@ SextantSight reduce_sextant_sight(const SextantSightEntry& entry, double semidia
   s.parallax_in_altitude_arcmin = c.parallax_in_altitude_arcmin;
   s.observed_altitude_deg = c.observed_altitude_deg;
   s.hc_deg = hc_deg;
-  s.zn_deg = zn_deg;
+  s.zn_deg = computed.zn_deg;
   s.intercept_nm = (c.observed_altitude_deg - hc_deg) * 60;
   s.direction = c.observed_altitude_deg > hc_deg   ? InterceptDirection::toward
                 : c.observed_altitude_deg < hc_deg ? InterceptDirection::away
@@ -104,10 +105,7 @@ SextantSight reduce_sextant_sight(const SextantSightEntry& entry, double semidia
   double hs = gain * hc_deg;
   s.predicted_hs_converged = false;
   for (int i = 0; i < predicted_hs_max_steps; ++i) {
-    const double step =
-        gain *
-        (hc_deg -
-         correct(entry, hs, semidiameter_deg, horizontal_parallax_deg).observed_altitude_deg);
+    const double step = gain * (hc_deg - correct(entry, hs, sun).observed_altitude_deg);
     if (std::fabs(step) < predicted_hs_step_deg) {
       s.predicted_hs_converged = true;
       break;

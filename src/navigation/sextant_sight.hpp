@@ -5,6 +5,9 @@
 // altitude Ho; Ho against the computed Hc gives the intercept, toward or away
 // from the Sun's azimuth; and the sextant altitude to expect at the position.
 
+#include "navigation/sight_reduction.hpp"
+#include "navigation/sun_disc.hpp"
+
 namespace velmorand {
 
 // The limb brought to the horizon.
@@ -80,10 +83,10 @@ double sea_horizon_dip_arcmin(double eye_height_m);
 double shore_line_dip_arcmin(double eye_height_m, double distance_nm);
 
 // The reduction of one sextant altitude of the Sun.
-// Given: entry, the navigator's entries (above); semidiameter_deg and
-// horizontal_parallax_deg, the Sun's semi-diameter and equatorial horizontal
-// parallax for the instant (degrees); hc_deg and zn_deg, the computed altitude
-// and true azimuth at the position the sight is worked from (degrees).
+// Given: entry, the navigator's entries (above); sun, the Sun's semi-diameter
+// and equatorial horizontal parallax for the instant (degrees); computed, the
+// computed altitude Hc and true azimuth Zn at the position the sight is worked
+// from (degrees).
 // Method, in minutes of arc where not said:
 //   IC = - index error;
 //   dip: the sea horizon's or the shore line's (functions above), 0 for an
@@ -109,7 +112,7 @@ double shore_line_dip_arcmin(double eye_height_m, double distance_nm);
 // at 0.5 nm and 10 m of eye a distance wrong by 10% puts the dip out by about 3.4'.
 // No limits on the entries: the caller's checks keep them in range; whatever
 // the arithmetic gives is returned.
-SextantSight reduce_sextant_sight(const SextantSightEntry& entry, double semidiameter_deg,
-                                  double horizontal_parallax_deg, double hc_deg, double zn_deg);
+SextantSight reduce_sextant_sight(const SextantSightEntry& entry, const SunDisc& sun,
+                                  const SightReduction& computed);
 
 }  // namespace velmorand

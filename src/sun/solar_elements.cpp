@@ -9,8 +9,8 @@ namespace velmorand {
 
 // The steps in order. Angles in degrees, divided by deg_per_rad
 // just before each sine or cosine; powers of T formed before their coefficient.
-SolarElements compute_solar_elements(double days_tdt, double centuries_tdt) {
-  const double t = centuries_tdt;
+SolarElements compute_solar_elements(double days_tdt) {
+  const double t = days_tdt / days_per_julian_century;  // T, as the time arguments form it
   const double t2 = t * t;
   const double t3 = t * t * t;
   SolarElements el;

@@ -16,8 +16,8 @@ struct SolarElements {
 //
 // Given:
 //   days_tdt       days of TDT since J2000.0 (the Julian ephemeris day less
-//                  2451545.0)
-//   centuries_tdt  the same interval in Julian centuries (days_tdt / 36525)
+//                  2451545.0); T below is the same interval in Julian
+//                  centuries, days_tdt / 36525
 // Returned:
 //   sun_mean_anomaly_deg  357.5291 + 0.985600281998631 days_tdt - 0.0001559 T^2 -
 //                  0.00000048 T^3 (the linear term per day, the others per
@@ -35,6 +35,6 @@ struct SolarElements {
 // elements; the equation of centre to the third harmonic. Against ERFA's
 // Earth-Sun distance (eraEpv00) over 1900..2100 R is within about 12000 km
 // (8e-5 AU), the perturbations of the Moon and planets being left out.
-SolarElements compute_solar_elements(double days_tdt, double centuries_tdt);
+SolarElements compute_solar_elements(double days_tdt);
 
 }  // namespace velmorand

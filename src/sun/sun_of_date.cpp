@@ -13,7 +13,7 @@ SunOfDate sun_of_date(const TimeArguments& t, double longitude_deg) {
                              .nutation_longitude_arcsec = s.nutation.nutation_longitude_arcsec,
                              .true_obliquity_deg = s.nutation.true_obliquity_deg,
                              .longitude_deg = longitude_deg});
-  s.elements = compute_solar_elements(t.days_tdt, t.centuries_tdt);
+  s.elements = compute_solar_elements(t.days_tdt);
   const SolarSeries series = solar_position_series(t.jde);
   s.sun = compute_sun_place({.series_true_longitude_deg = series.true_longitude_deg,
                              .sun_distance_au = s.elements.sun_distance_au,

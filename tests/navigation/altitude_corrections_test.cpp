@@ -9,10 +9,11 @@ namespace {
 
 constexpr double parallax_8794_deg = 8.794 / 3600;  // mean horizontal parallax 8.794"
 constexpr double semidiameter_16_deg = 16.0 / 60;   // 16.0'
+constexpr SunDisc mean_sun{.semidiameter_deg = semidiameter_16_deg,
+                           .horizontal_parallax_deg = parallax_8794_deg};
 
 TEST(AltitudeCorrections, WorkedValuesAtThirtyDegrees) {
-  const AltitudeCorrections c =
-      compute_altitude_corrections(30, parallax_8794_deg, semidiameter_16_deg);
+  const AltitudeCorrections c = compute_altitude_corrections(30, mean_sun);
   EXPECT_NEAR(c.parallax_in_altitude_deg * 60, 0.1269, 5e-5) << "parallax in altitude, minutes";
   EXPECT_NEAR(c.mean_refraction_arcmin, 1.7173, 5e-5);
   EXPECT_NEAR(c.refraction_correction_arcmin, -1.6802, 5e-5);
@@ -36,17 +37,18 @@ TEST(AltitudeCorrections, RefractionAcrossAltitudes) {
       {-1.7, -56.8, 0.1},          // near the largest refraction
   };
   for (const Case& c : cases) {
-    const AltitudeCorrections r =
-        compute_altitude_corrections(c.hc, parallax_8794_deg, semidiameter_16_deg);
+    const AltitudeCorrections r = compute_altitude_corrections(c.hc, mean_sun);
     EXPECT_NEAR(r.refraction_correction_arcmin, c.correction, c.tolerance) << "Hc " << c.hc;
   }
-  EXPECT_NEAR(compute_altitude_corrections(-30, 0, 0).mean_refraction_arcmin, -1.71, 5e-3);
-  const double at_limit = compute_altitude_corrections(89.99991897, 0, 0).mean_refraction_arcmin;
+  EXPECT_NEAR(compute_altitude_corrections(-30, SunDisc{}).mean_refraction_arcmin, -1.71, 5e-3);
+  const double at_limit =
+      compute_altitude_corrections(89.99991897, SunDisc{}).mean_refraction_arcmin;
   EXPECT_LT(at_limit, 0);
   EXPECT_NEAR(at_limit, -0.0014, 1e-4);
   // The parallax in altitude vanishes at the zenith and is the whole
   // horizontal parallax on the horizon.
-  EXPECT_NEAR(compute_altitude_corrections(0, parallax_8794_deg, 0).parallax_in_altitude_deg,
+  EXPECT_NEAR(compute_altitude_corrections(0, {.horizontal_parallax_deg = parallax_8794_deg})
+                  .parallax_in_altitude_deg,
               parallax_8794_deg, 1e-12);
 }
 
@@ -55,8 +57,7 @@ TEST(AltitudeCorrections, RefractionAcrossAltitudes) {
 TEST(AltitudeCorrections, SingularAltitudeReturns) {
   for (double hc :
        {-4.4, std::nextafter(-4.4, 0.0), std::nextafter(-4.4, -5.0), -4.4416, -4.3603, -4.40001}) {
-    const AltitudeCorrections c =
-        compute_altitude_corrections(hc, parallax_8794_deg, semidiameter_16_deg);
+    const AltitudeCorrections c = compute_altitude_corrections(hc, mean_sun);
     EXPECT_TRUE(std::isfinite(c.parallax_in_altitude_deg)) << "Hc " << hc;
     EXPECT_EQ(c.refraction_pt_factor, 1) << "Hc " << hc;
   }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double parallax_8794_deg = 8.794 / 3600;  // mean horizontal parallax 8.794"
 constexpr double semidiameter_16_deg = 16.0 / 60;
+constexpr SunDisc mean_sun{.semidiameter_deg = semidiameter_16_deg,
+                           .horizontal_parallax_deg = parallax_8794_deg};
 
 // The dip of the sea horizon for heights of eye from 1 to 30 m, against the
 // two published forms of the dip table: the Nautical Almanac's, printed to
@@ -83,7 +85,8 @@ TEST(SextantSight, MeanRefractionAgainstTheAlmanac) {
                {15, 3.6}, {20, 2.6}, {25, 2.1}, {30, 1.7}, {35, 1.4}, {40, 1.2}, {45, 1.0},
                {50, 0.8}, {60, 0.6}, {70, 0.4}, {80, 0.2}, {90, 0.0}};
   for (const auto& c : table) {
-    const Refraction r = compute_refraction(c.altitude_deg, 1010, 10);
+    const Refraction r =
+        compute_refraction(c.altitude_deg, {.pressure_mb = 1010, .temperature_c = 10});
     EXPECT_EQ(r.pt_factor, 1);
     EXPECT_NEAR(r.refraction_arcmin, c.refraction_arcmin, 0.07) << "altitude " << c.altitude_deg;
   }
@@ -98,16 +101,21 @@ TEST(SextantSight, PressureAndTemperatureFactor) {
   for (double t : {-10.0, 30.0}) {
     for (double p : {970.0, 1040.0}) {
       const double density_ratio = (p / 1010) * (283.15 / (273.15 + t));
-      const Refraction r = compute_refraction(20, p, t);
+      const Refraction r = compute_refraction(20, {.pressure_mb = p, .temperature_c = t});
       EXPECT_NEAR(r.pt_factor, density_ratio, 2e-4 * density_ratio) << t << " C, " << p << " mb";
       for (double h : {5.0, 20.0, 60.0})
-        EXPECT_NEAR(compute_refraction(h, p, t).refraction_arcmin,
-                    compute_refraction(h, 1010, 10).refraction_arcmin * r.pt_factor, 1e-12);
+        EXPECT_NEAR(
+            compute_refraction(h, {.pressure_mb = p, .temperature_c = t}).refraction_arcmin,
+            compute_refraction(h, {.pressure_mb = 1010, .temperature_c = 10}).refraction_arcmin *
+                r.pt_factor,
+            1e-12);
     }
   }
   // Cold dense air refracts more, warm thin air less: about +11% and -10%.
-  EXPECT_NEAR(compute_refraction(10, 1040, -10).pt_factor, 1.108, 1e-3);
-  EXPECT_NEAR(compute_refraction(10, 970, 30).pt_factor, 0.897, 1e-3);
+  EXPECT_NEAR(compute_refraction(10, {.pressure_mb = 1040, .temperature_c = -10}).pt_factor, 1.108,
+              1e-3);
+  EXPECT_NEAR(compute_refraction(10, {.pressure_mb = 970, .temperature_c = 30}).pt_factor, 0.897,
+              1e-3);
 }
 
 // The signs and the path of the reduction: the index correction, the limb,
@@ -117,8 +125,7 @@ TEST(SextantSight, SignsLimbsAndHorizons) {
   e.hs_deg = 30;
   e.index_error_arcmin = 2;  // on the arc: the sextant reads 2' high
   e.eye_height_m = 9;        // dip 1.76 x 3 = 5.28'
-  const SextantSight lower =
-      reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, 30, 123.4);
+  const SextantSight lower = reduce_sextant_sight(e, mean_sun, {.hc_deg = 30, .zn_deg = 123.4});
   EXPECT_EQ(lower.index_correction_arcmin, -2);
   EXPECT_NEAR(lower.dip_arcmin, 5.28, 1e-12);
   EXPECT_NEAR(lower.apparent_altitude_deg, 30 - 7.28 / 60, 1e-12);
@@ -136,8 +143,7 @@ TEST(SextantSight, SignsLimbsAndHorizons) {
 
   // The upper limb: the same Ha, the semi-diameter subtracted.
   e.limb = Limb::upper;
-  const SextantSight upper =
-      reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, 30, 123.4);
+  const SextantSight upper = reduce_sextant_sight(e, mean_sun, {.hc_deg = 30, .zn_deg = 123.4});
   EXPECT_EQ(upper.apparent_altitude_deg, lower.apparent_altitude_deg);
   EXPECT_NEAR(upper.semidiameter_arcmin, -16, 1e-12);
   EXPECT_NEAR((lower.observed_altitude_deg - upper.observed_altitude_deg) * 60, 32, 1e-9);
@@ -148,8 +154,7 @@ TEST(SextantSight, SignsLimbsAndHorizons) {
   e.horizon.kind = HorizonKind::artificial;
   e.hs_deg = 60 + 20.0 / 60;
   e.index_error_arcmin = -1.5;  // off the arc
-  const SextantSight art =
-      reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, 30.1, 200);
+  const SextantSight art = reduce_sextant_sight(e, mean_sun, {.hc_deg = 30.1, .zn_deg = 200});
   EXPECT_EQ(art.dip_arcmin, 0);
   EXPECT_NEAR(art.apparent_altitude_deg, (60 + 21.5 / 60) / 2, 1e-12);
 
@@ -157,24 +162,23 @@ TEST(SextantSight, SignsLimbsAndHorizons) {
   e.horizon = {HorizonKind::shore, 0.3};
   e.eye_height_m = 30;
   e.hs_deg = 12.5;
-  const SextantSight shore =
-      reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, 12, 200);
+  const SextantSight shore = reduce_sextant_sight(e, mean_sun, {.hc_deg = 12, .zn_deg = 200});
   EXPECT_NEAR(shore.dip_arcmin, 0.4156 * 0.3 + 1.856 * 30 / 0.3, 1e-12);
   EXPECT_NEAR(shore.apparent_altitude_deg, 12.5 + (1.5 - shore.dip_arcmin) / 60, 1e-12);
 
   // Ho equal to Hc: no direction. A sextant altitude that is not a number: no
   // direction either; a computed altitude that is not a number: no predicted
   // sextant altitude.
-  const SextantSight level = reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg,
-                                                  shore.observed_altitude_deg, 200);
+  const SextantSight level =
+      reduce_sextant_sight(e, mean_sun, {.hc_deg = shore.observed_altitude_deg, .zn_deg = 200});
   EXPECT_EQ(level.intercept_nm, 0);
   EXPECT_EQ(level.direction, InterceptDirection::none);
   e.hs_deg = std::numeric_limits<double>::quiet_NaN();
-  const SextantSight nan = reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, 12, 200);
+  const SextantSight nan = reduce_sextant_sight(e, mean_sun, {.hc_deg = 12, .zn_deg = 200});
   EXPECT_EQ(nan.direction, InterceptDirection::none);
   EXPECT_TRUE(nan.predicted_hs_converged);
-  const SextantSight no_hc = reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg,
-                                                  std::numeric_limits<double>::quiet_NaN(), 200);
+  const SextantSight no_hc = reduce_sextant_sight(
+      e, mean_sun, {.hc_deg = std::numeric_limits<double>::quiet_NaN(), .zn_deg = 200});
   EXPECT_EQ(no_hc.direction, InterceptDirection::none);
   EXPECT_FALSE(no_hc.predicted_hs_converged);
   EXPECT_TRUE(std::isnan(no_hc.predicted_hs_deg));
@@ -196,12 +200,10 @@ TEST(SextantSight, PredictedSextantAltitudeFedBackGivesNoIntercept) {
         e.eye_height_m = 12;
         e.temperature_c = -5;
         e.pressure_mb = 1030;
-        const SextantSight first =
-            reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, hc, 90);
+        const SextantSight first = reduce_sextant_sight(e, mean_sun, {.hc_deg = hc, .zn_deg = 90});
         ASSERT_TRUE(first.predicted_hs_converged) << "Hc " << hc;
         e.hs_deg = first.predicted_hs_deg;
-        const SextantSight again =
-            reduce_sextant_sight(e, semidiameter_16_deg, parallax_8794_deg, hc, 90);
+        const SextantSight again = reduce_sextant_sight(e, mean_sun, {.hc_deg = hc, .zn_deg = 90});
         EXPECT_LT(std::fabs(again.intercept_nm), 0.01)
             << "Hc " << hc << ", horizon " << static_cast<int>(horizon.kind) << ", limb "
             << static_cast<int>(limb);

@@ -200,7 +200,7 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
                                .nutation_longitude_arcsec = nut.nutation_longitude_arcsec,
                                .true_obliquity_deg = nut.true_obliquity_deg,
                                .longitude_deg = lon});
-    const SolarElements el = compute_solar_elements(days_tdt, days_tdt / 36525);
+    const SolarElements el = compute_solar_elements(days_tdt);
     const SolarSeries ser = solar_position_series(jde);
     const SunPlace place =
         compute_sun_place({.series_true_longitude_deg = ser.true_longitude_deg,
@@ -213,8 +213,9 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
     const SightReduction sr = sight_reduction(
         {.lha_deg = place.sun_lha_deg, .dec_deg = place.sun_dec_deg, .lat_deg = lat}, 0);
 
-    const SextantSight s = reduce_sextant_sight(
-        e, place.sun_semidiameter_deg, place.sun_horizontal_parallax_deg, sr.hc_deg, sr.zn_deg);
+    const SunDisc disc{.semidiameter_deg = place.sun_semidiameter_deg,
+                       .horizontal_parallax_deg = place.sun_horizontal_parallax_deg};
+    const SextantSight s = reduce_sextant_sight(e, disc, sr);
     Band* band = nullptr;
     for (Band& b : bands)
       if (s.apparent_altitude_deg >= b.from_deg && s.apparent_altitude_deg < b.to_deg) band = &b;
@@ -240,10 +241,7 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
     ASSERT_TRUE(s.predicted_hs_converged);
     SextantSightEntry again = e;
     again.hs_deg = s.predicted_hs_deg;
-    const double fed_back =
-        reduce_sextant_sight(again, place.sun_semidiameter_deg, place.sun_horizontal_parallax_deg,
-                             sr.hc_deg, sr.zn_deg)
-            .intercept_nm;
+    const double fed_back = reduce_sextant_sight(again, disc, sr).intercept_nm;
     band->worst_fed_back = std::max(band->worst_fed_back, std::fabs(fed_back));
     EXPECT_LT(std::fabs(fed_back), 0.01);
   }
@@ -273,13 +271,13 @@ TEST(SextantSightReference, AirFactorAndRefractionAgainstErfa) {
     for (double p : {970.0, 1040.0}) {
       double a, b;
       eraRefco(p, t, 0, 0.55, &a, &b);
-      const Refraction r = compute_refraction(20, p, t);
+      const Refraction r = compute_refraction(20, {.pressure_mb = p, .temperature_c = t});
       EXPECT_NEAR(r.pt_factor, a / a0, 5e-4 * a / a0) << t << " C, " << p << " mb";
       for (double h = 15; h <= 90; h += 5) {
         const double tz = std::tan((90 - h) * ERFA_DD2R);
         const double erfa_arcmin = (a + b * tz * tz) * tz * ERFA_DR2AS / 60;
-        EXPECT_NEAR(compute_refraction(h, p, t).refraction_arcmin, erfa_arcmin,
-                    0.02 * erfa_arcmin + 0.017)
+        EXPECT_NEAR(compute_refraction(h, {.pressure_mb = p, .temperature_c = t}).refraction_arcmin,
+                    erfa_arcmin, 0.02 * erfa_arcmin + 0.017)
             << "altitude " << h << ", " << t << " C, " << p << " mb";
       }
     }

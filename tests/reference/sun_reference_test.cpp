@@ -20,7 +20,7 @@
 // vector about x by the true obliquity (eraObl80 plus eraNut80's d-epsilon).
 //
 // Velmorand's chain: T = (jde - 2451545) / 36525; compute_nutation(T);
-// compute_solar_elements(jde - 2451545, T); solar_position_series(jde);
+// compute_solar_elements(jde - 2451545); solar_position_series(jde);
 // compute_sun_place({true longitude, R, d-psi, true obliquity, GAST, ...}). RA and
 // dec do not depend on GAST, the day fraction or the longitude.
 
@@ -44,7 +44,7 @@ namespace {
 SunPlace velmorand_sun(double jde) {
   const double t = (jde - 2451545) / 36525;
   const Nutation nut = compute_nutation(t);
-  const SolarElements el = compute_solar_elements(jde - 2451545, t);
+  const SolarElements el = compute_solar_elements(jde - 2451545);
   const SolarSeries ser = solar_position_series(jde);
   return compute_sun_place({ser.true_longitude_deg, el.sun_distance_au,
                             nut.nutation_longitude_arcsec, nut.true_obliquity_deg, 0, 0, 0});
@@ -83,8 +83,7 @@ TEST(SunReference, ApparentPlaceAgainstErfa) {
     const double ra_s = wrapped(sun.sun_ra_hours, ref.ra_hours, 24) * 3600;
     const double dec_as = (sun.sun_dec_deg - ref.dec_deg) * 3600;
     const double lon_as = wrapped(sun.sun_apparent_longitude_deg, ref.longitude_deg, 360) * 3600;
-    const double r_au =
-        compute_solar_elements(jde - 2451545, (jde - 2451545) / 36525).sun_distance_au;
+    const double r_au = compute_solar_elements(jde - 2451545).sun_distance_au;
     const double r_km = (r_au - ref.distance_au) * 149597870.7;
     ra_min = std::min(ra_min, ra_s), ra_max = std::max(ra_max, ra_s);
     dec_min = std::min(dec_min, dec_as), dec_max = std::max(dec_max, dec_as);

@@ -14,6 +14,11 @@ namespace {
 
 constexpr double parallax_8794_deg = 8.794 / 3600;
 
+// The Sun's disc of a given semi-diameter with the mean parallax.
+constexpr SunDisc sun_of(double semidiameter_deg) {
+  return {.semidiameter_deg = semidiameter_deg, .horizontal_parallax_deg = parallax_8794_deg};
+}
+
 // 2004 September 30, a Thursday, 12:00:00 UT1, Delta T 64.57 s.
 Observation thursday_noon() {
   Observation o;
@@ -51,7 +56,8 @@ TEST(SightScreen, LowerLimbOverTheSeaHorizon) {
   e.hs_deg = 30;
   e.index_error_arcmin = 2;
   e.eye_height_m = 9;
-  const SextantSight sight = reduce_sextant_sight(e, 16.0 / 60, parallax_8794_deg, 30, 123.4);
+  const SextantSight sight =
+      reduce_sextant_sight(e, sun_of(16.0 / 60), {.hc_deg = 30, .zn_deg = 123.4});
   EXPECT_EQ(screen_lines(sight), (std::vector<std::string>{
                                      " DATE =  2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER",
                                      " TIME =  12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS",
@@ -84,7 +90,7 @@ TEST(SightScreen, UpperLimbOffAnArtificialHorizon) {
   e.temperature_c = -10;
   e.pressure_mb = 1040;
   const std::vector<std::string> lines =
-      screen_lines(reduce_sextant_sight(e, 15.8 / 60, parallax_8794_deg, 30.1, 250));
+      screen_lines(reduce_sextant_sight(e, sun_of(15.8 / 60), {.hc_deg = 30.1, .zn_deg = 250}));
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[2], "   SEXTANT SIGHT OF THE SUN, UPPER LIMB:");
   EXPECT_EQ(lines[3], " HS   =  60\u00b020.0'       SEXTANT ALTITUDE");
@@ -110,7 +116,7 @@ TEST(SightScreen, WideValuesKeepTheirDegrees) {
   e.temperature_c = 30;
   e.pressure_mb = 970;
   std::vector<std::string> lines =
-      screen_lines(reduce_sextant_sight(e, 16.2 / 60, parallax_8794_deg, 12, 250));
+      screen_lines(reduce_sextant_sight(e, sun_of(16.2 / 60), {.hc_deg = 12, .zn_deg = 250}));
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[5], " DIP  = - 3\u00b005.72'      DIP OF THE SHORE LINE");
   EXPECT_EQ(lines[6], " HA   =   9\u00b024.3'       APPARENT ALTITUDE");
@@ -120,7 +126,7 @@ TEST(SightScreen, WideValuesKeepTheirDegrees) {
   a.hs_deg = 120;
   a.eye_height_m = 2;
   a.horizon.kind = HorizonKind::artificial;
-  lines = screen_lines(reduce_sextant_sight(a, 16.0 / 60, parallax_8794_deg, 60, 250));
+  lines = screen_lines(reduce_sextant_sight(a, sun_of(16.0 / 60), {.hc_deg = 60, .zn_deg = 250}));
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[3], " HS   = 120\u00b000.0'       SEXTANT ALTITUDE");
   EXPECT_EQ(lines[14], " HS P = 119\u00b029.0'       SEXTANT ALTITUDE PREDICTED");
@@ -130,9 +136,10 @@ TEST(SightScreen, WideValuesKeepTheirDegrees) {
 TEST(SightScreen, NoDirectionWhenHoIsHc) {
   SextantSightEntry e;
   e.hs_deg = 40;
-  const SextantSight first = reduce_sextant_sight(e, 16.0 / 60, parallax_8794_deg, 40, 250);
-  const SextantSight level =
-      reduce_sextant_sight(e, 16.0 / 60, parallax_8794_deg, first.observed_altitude_deg, 250);
+  const SextantSight first =
+      reduce_sextant_sight(e, sun_of(16.0 / 60), {.hc_deg = 40, .zn_deg = 250});
+  const SextantSight level = reduce_sextant_sight(
+      e, sun_of(16.0 / 60), {.hc_deg = first.observed_altitude_deg, .zn_deg = 250});
   EXPECT_EQ(screen_lines(level)[12], " INT  =    0.0          INTERCEPT, NAUTICAL MILES");
 }
 

@@ -7,12 +7,12 @@ namespace {
 
 SolarElements at_jde(double jde) {
   const double days = jde - 2451545.0;
-  return compute_solar_elements(days, days / 36525);
+  return compute_solar_elements(days);
 }
 
 // The epoch itself, days_tdt = 0 and T = 0.
 TEST(SolarElements, AtTheEpoch) {
-  const SolarElements e = compute_solar_elements(0, 0);
+  const SolarElements e = compute_solar_elements(0);
   EXPECT_DOUBLE_EQ(e.sun_mean_anomaly_deg, 357.5291);
   EXPECT_DOUBLE_EQ(e.earth_orbit_eccentricity, 0.016708634);
   EXPECT_NEAR(e.sun_equation_of_centre_deg, -0.0843019, 5e-8);
