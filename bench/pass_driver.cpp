@@ -8,11 +8,11 @@
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
 #include "app/pass.hpp"
-#include "console/screen.hpp"
 #include "console/scripted_console.hpp"
 #include "navigation/almanac.hpp"
 #include "navigation/events.hpp"
 #include "screens/screens.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand::bench {
 

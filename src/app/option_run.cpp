@@ -9,10 +9,10 @@
 
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
-#include "console/screen.hpp"
-#include "console/sexagesimal.hpp"
 #include "report/chart.hpp"
 #include "report/reports.hpp"
+#include "text/screen.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

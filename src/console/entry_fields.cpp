@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "console/number_format.hpp"
+#include "text/number_format.hpp"
 
 namespace velmorand {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/line_input.hpp"
-#include "console/screen.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "console/number_format.hpp"
+#include "text/number_format.hpp"
 
 namespace velmorand {
 

@@ -1,12 +1,12 @@
 #include <cstdio>
 
-#include "console/number_format.hpp"
-#include "console/screen.hpp"
-#include "console/sexagesimal.hpp"
 #include "report/fields.hpp"
 #include "report/reports.hpp"
 #include "screens/names.hpp"
 #include "screens/screens.hpp"
+#include "text/number_format.hpp"
+#include "text/screen.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "console/number_format.hpp"
-#include "console/sexagesimal.hpp"
 #include "screens/navigation_screen.hpp"
 #include "screens/time_lines.hpp"
+#include "text/number_format.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "console/screen.hpp"
 #include "navigation/events.hpp"
 #include "navigation/observation.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

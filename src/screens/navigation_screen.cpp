@@ -1,9 +1,9 @@
 #include "screens/navigation_screen.hpp"
 
-#include "console/number_format.hpp"
-#include "console/sexagesimal.hpp"
 #include "screens/sun_report.hpp"
 #include "screens/time_lines.hpp"
+#include "text/number_format.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

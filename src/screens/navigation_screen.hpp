@@ -2,11 +2,11 @@
 // Screen 2: the observer's time and place, the Sun's almanac data for
 // celestial navigation and the altitude corrections.
 
-#include "console/screen.hpp"
 #include "navigation/altitude_corrections.hpp"
 #include "navigation/observation.hpp"
 #include "navigation/sight_reduction.hpp"
 #include "sun/sun_place.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -2,11 +2,11 @@
 // The nine Earth-orientation lines of screen 1: nutation, equation of the
 // equinoxes, the Sun's longitude, obliquity, GMST, GAST and LAST.
 
-#include "console/screen.hpp"
 #include "earth/nutation.hpp"
 #include "earth/sidereal_time.hpp"
 #include "navigation/observation.hpp"
 #include "sun/sun_place.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -2,8 +2,8 @@
 // The three screens of a pass, each from a cleared screen to its last line of
 // values (the foot and the waits belong to the pass).
 
-#include "console/screen.hpp"
 #include "navigation/almanac.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

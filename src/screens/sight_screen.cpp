@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "console/number_format.hpp"
-#include "console/sexagesimal.hpp"
 #include "screens/time_lines.hpp"
+#include "text/number_format.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

@@ -2,9 +2,9 @@
 // The sight screen: the reduction of a sextant altitude of the Sun from the
 // reading to the intercept, laid out as the navigation screen.
 
-#include "console/screen.hpp"
 #include "navigation/observation.hpp"
 #include "navigation/sextant_sight.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -1,7 +1,7 @@
 #include "screens/sun_report.hpp"
 
-#include "console/number_format.hpp"
-#include "console/sexagesimal.hpp"
+#include "text/number_format.hpp"
+#include "text/sexagesimal.hpp"
 
 namespace velmorand {
 

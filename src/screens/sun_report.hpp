@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console/screen.hpp"
 #include "sun/sun_place.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

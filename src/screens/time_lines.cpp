@@ -1,7 +1,7 @@
 #include "screens/time_lines.hpp"
 
-#include "console/number_format.hpp"
 #include "screens/names.hpp"
+#include "text/number_format.hpp"
 
 namespace velmorand {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "console/screen.hpp"
 #include "navigation/observation.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -1,9 +1,10 @@
 // The floors of src/: every quoted #include of a source file names a folder on
-// a lower floor, or its own folder. console and timescales (floor 1) know
-// nothing of each other; sun may use earth (both floor 2); the computation
-// floors (1 to 3) know nothing of console, screens, report or app; the
-// screens (floor 4) know nothing of the report writers (floor 5), which may
-// use them.
+// a lower floor, or its own folder. text and timescales (floor 1) know nothing
+// of each other; sun may use earth (both floor 2); the computation floors (1
+// to 3) know nothing of text, console, screens, report or app; the screens
+// (floor 4) know nothing of the report writers (floor 5), which may use them.
+// The terminal and pipe console stands apart: it uses text alone, and the app
+// alone uses it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,14 +19,16 @@ namespace velmorand::test {
 namespace {
 
 const std::map<std::string, int> floors = {
-    {"console", 1},    {"timescales", 1}, {"earth", 2},  {"sun", 2},
-    {"navigation", 3}, {"screens", 4},    {"report", 5}, {"app", 6},
+    {"text", 1},       {"timescales", 1}, {"console", 2}, {"earth", 2}, {"sun", 2},
+    {"navigation", 3}, {"screens", 4},    {"report", 5},  {"app", 6},
 };
 
 // Whether a file in folder `from` may include a header of folder `to`.
 bool may_include(const std::string& from, const std::string& to) {
   if (from == to) return true;
   if (from == "sun" && to == "earth") return true;
+  if (to == "console") return from == "app";
+  if (from == "console") return to == "text";
   const auto f = floors.find(from), t = floors.find(to);
   if (f == floors.end() || t == floors.end()) return false;
   return t->second < f->second;
@@ -87,20 +90,26 @@ TEST(Floors, TheRulesOnSingleIncludes) {
   const Case cases[] = {
       {"navigation", "#include \"sun/solar_series.hpp\"", true},
       {"sun", "#include \"earth/nutation.hpp\"", true},
-      {"screens", "#include \"console/screen.hpp\"", true},
+      {"screens", "#include \"text/screen.hpp\"", true},
+      {"screens", "#include \"console/console.hpp\"", false},  // the terminal: app alone
+      {"report", "#include \"console/posix_console.hpp\"", false},
+      {"app", "#include \"console/posix_console.hpp\"", true},
+      {"console", "#include \"text/screen.hpp\"", true},
+      {"console", "#include \"navigation/almanac.hpp\"", false},  // text alone
+      {"text", "#include \"console/console.hpp\"", false},
       {"screens", "#include \"navigation/events.hpp\"", true},
       {"app", "#include \"screens/screens.hpp\"", true},
       {"earth", "#include <cmath>", true},
       {"earth", "#include \"earth/nutation.hpp\"", true},
       {"earth", "#include \"sun/sun_place.hpp\"", false},  // same floor, not allowed that way
-      {"timescales", "#include \"console/screen.hpp\"", false},
-      {"console", "#include \"timescales/angles.hpp\"", false},
+      {"timescales", "#include \"text/screen.hpp\"", false},
+      {"text", "#include \"timescales/angles.hpp\"", false},
       {"navigation", "#include \"screens/names.hpp\"", false},
       {"sun", "#include \"app/state.hpp\"", false},
       {"screens", "#include \"app/state.hpp\"", false},
       {"screens", "#include \"report/reports.hpp\"", false},
       {"report", "#include \"navigation/almanac.hpp\"", true},
-      {"report", "#include \"console/number_format.hpp\"", true},
+      {"report", "#include \"text/number_format.hpp\"", true},
       {"report", "#include \"screens/names.hpp\"", true},  // the screens' floor is below
       {"report", "#include \"app/pass.hpp\"", false},
       {"navigation", "#include \"report/chart.hpp\"", false},

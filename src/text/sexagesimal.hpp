@@ -4,7 +4,7 @@
 // leading field (0 leaves it out) and d decimals of the last field. The last
 // field is rounded by its mask; a rounded-up 60 is carried by the writer.
 
-#include "console/screen.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 

@@ -1,10 +1,10 @@
-#include "console/sexagesimal.hpp"
+#include "text/sexagesimal.hpp"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "console/number_format.hpp"
+#include "text/number_format.hpp"
 
 namespace velmorand {
 

@@ -1,4 +1,4 @@
-#include "console/sexagesimal.hpp"
+#include "text/sexagesimal.hpp"
 
 #include <gtest/gtest.h>
 

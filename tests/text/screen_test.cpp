@@ -1,4 +1,4 @@
-#include "console/screen.hpp"
+#include "text/screen.hpp"
 
 #include <gtest/gtest.h>
 

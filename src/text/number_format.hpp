@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen.hpp"
+#include "text/screen.hpp"
 
 namespace velmorand {
 
