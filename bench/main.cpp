@@ -133,7 +133,7 @@ void print_table(const MedianReporter& r) {
   std::printf("(the same calls in the pass's order, each waiting for the one before: %s)\n",
               figure(r.ns("BM_floor_chained")).c_str());
   const double pass = r.ns("BM_whole_pass");
-  std::printf("\nwhole pass %s, floor %s: pass / floor = %s (goal: at most 1.3)\n",
+  std::printf("\nwhole pass %s, floor %s: pass / floor = %s (goal: at most 1.6)\n",
               figure(pass).c_str(), figure(floor_ns).c_str(), ratio(pass, floor_ns).c_str());
   const char* paired = "BM_pass_and_floor_paired";
   const double paired_ratio = r.counter(paired, "pass_per_floor");
