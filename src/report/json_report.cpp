@@ -44,17 +44,23 @@ void number(W& w, double value) {
   w.RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
 }
 
-// One name and its value. The writer is CompactWriter (the table's days) or
-// IndentedWriter (one pass, two blanks an indent).
+// A name, whose value the caller then writes. The writer is CompactWriter
+// (the table's days) or IndentedWriter (one pass, two blanks an indent).
+template <class W>
+void key(W& w, std::string_view name) {
+  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+}
+
+// One name and its value.
 template <class W>
 void field(W& w, std::string_view name, double value) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  key(w, name);
   number(w, value);
 }
 
 template <class W>
 void field(W& w, std::string_view name, std::string_view text) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  key(w, name);
   w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
 }
 
@@ -66,20 +72,14 @@ void field(W& w, std::string_view name, const char* text) {
 
 template <class W>
 void field(W& w, std::string_view name, bool flag) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  key(w, name);
   w.Bool(flag);
 }
 
 template <class W>
 void null_field(W& w, std::string_view name) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
+  key(w, name);
   w.Null();
-}
-
-// The name of a group, whose object the caller then writes.
-template <class W>
-void key(W& w, std::string_view name) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
 }
 
 template <class W>
