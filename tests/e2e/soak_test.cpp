@@ -69,13 +69,13 @@ double scale_from_environment() {
 // Peak memory: a hundred times the passes need no more than a small allowance
 // over the short run's peak. Time: CPU time of the child, not wall time, so
 // that waiting for a core does not count; a run of one pass, the tenth and the
-// long run are run alternately (three of the first two, two long runs) and the
+// long run are run alternately (five of the first two, four long runs) and the
 // least CPU time of each size is kept, since other work on the machine (cache
-// and core sharing) only ever adds to it. The cost of a pass is taken from the
-// differences between the sizes, so that the start-up (large under the
-// sanitizers) cancels out: a pass between the tenth and the long run then costs
-// what a pass between one and the tenth costs. Bounds of 2/3 and 3/2 leave room
-// for the noise and catch a cost per pass that grows by half over the run.
+// and core sharing, a core slowed for a while) only ever adds to it. The cost of a pass is taken
+// from the differences between the sizes, so that the start-up (large under the sanitizers) cancels
+// out: a pass between the tenth and the long run then costs what a pass between one and the tenth
+// costs. Bounds of 2/3 and 3/2 leave room for the noise and catch a cost per pass that grows by
+// half over the run.
 TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
   const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
   const int tenth = long_run / 10;
@@ -84,13 +84,14 @@ TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
   long full_peak_kb = 0;
   const double none = std::numeric_limits<double>::infinity();
   double one_cpu = none, middle_cpu = none, full_cpu = none;
-  for (int round = 0; round < 3; ++round) {
+  constexpr int rounds = 5;
+  for (int round = 0; round < rounds; ++round) {
     const Usage one = run_passes(1);
     const Usage middle = run_passes(tenth);
     ASSERT_TRUE(one.exited_zero && middle.exited_zero);
     one_cpu = std::min(one_cpu, one.cpu_seconds);
     middle_cpu = std::min(middle_cpu, middle.cpu_seconds);
-    if (round == 2) break;
+    if (round == rounds - 1) break;
     const Usage full = run_passes(long_run);
     ASSERT_TRUE(full.exited_zero);
     full_peak_kb = std::max(full_peak_kb, full.peak_kb);
