@@ -56,18 +56,15 @@ void append_padded(std::string& out, long long n, std::size_t width) {
   out.append(digits, count);
 }
 
+// The sign, then the fields (none negative: screen_fields takes the sign out)
+// with two digits at least, joined by ':'.
 std::string two_digit_fields(bool negative, std::initializer_list<long> fields) {
   std::string out = negative ? "-" : "";
   bool first = true;
   for (long v : fields) {
     if (!first) out += ':';
     first = false;
-    if (v < 0) {  // not reached for a screen's fields; written as %02ld would
-      out += '-';
-      append_padded(out, -static_cast<long long>(v), 1);
-    } else {
-      append_padded(out, v, 2);
-    }
+    append_padded(out, v, 2);
   }
   return out;
 }

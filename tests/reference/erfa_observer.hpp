@@ -68,6 +68,28 @@ class ErfaObserver {
     return (a + b) / 2;
   }
 
+  // The instant in [a, b] where the altitude crosses h0 degrees, by regula
+  // falsi (Illinois); fa and fb are the altitude less h0 at a and b, of
+  // opposite signs (or one of them 0).
+  double crossing(double h0, double a, double fa, double b, double fb) const {
+    int side = 0;
+    for (int i = 0; i < 60 && b - a > 1e-10; ++i) {
+      const double c = (a * fb - b * fa) / (fb - fa);
+      const double fc = altitude_deg(c) - h0;
+      if (fc == 0) return c;
+      if ((fc > 0) == (fa > 0)) {
+        a = c, fa = fc;
+        if (side == -1) fb /= 2;
+        side = -1;
+      } else {
+        b = c, fb = fc;
+        if (side == 1) fa /= 2;
+        side = 1;
+      }
+    }
+    return (a + b) / 2;
+  }
+
   // The upper transit at the observer nearest jd, by Newton steps on the hour angle.
   double upper_transit(double jd) const {
     for (int i = 0; i < 4; ++i) jd -= eraAnpm(greenwich_hour_angle(jd) + lon_) / ERFA_D2PI;

@@ -119,7 +119,7 @@ class ErfaDate {
       if (i > 0) {
         const double g0 = points[i - 1].second - h0;
         if ((g0 > 0) != (g > 0)) {
-          out.push_back({refine(h0, points[i - 1].first, g0, points[i].first, g), g > 0, 0});
+          out.push_back({sun_.crossing(h0, points[i - 1].first, g0, points[i].first, g), g > 0, 0});
           excursion.push_back(0);
         }
       }
@@ -136,26 +136,6 @@ class ErfaDate {
   std::pair<double, double> golden(double a, double b, double sign) const {
     const double t = sun_.golden_extreme(a, b, sign, 30);
     return {t, sun_.altitude_deg(t)};
-  }
-
-  // Regula falsi (Illinois) between a and b, where the altitude less h0 is fa and fb.
-  double refine(double h0, double a, double fa, double b, double fb) const {
-    int side = 0;
-    for (int i = 0; i < 60 && b - a > 1e-10; ++i) {
-      const double c = (a * fb - b * fa) / (fb - fa);
-      const double fc = sun_.altitude_deg(c) - h0;
-      if (fc == 0) return c;
-      if ((fc > 0) == (fa > 0)) {
-        a = c, fa = fc;
-        if (side == -1) fb /= 2;
-        side = -1;
-      } else {
-        b = c, fb = fc;
-        if (side == 1) fa /= 2;
-        side = 1;
-      }
-    }
-    return (a + b) / 2;
   }
 
   const ErfaObserver& sun_;

@@ -133,7 +133,7 @@ struct ErfaDay {
     for (std::size_t i = 0; i + 1 < jd.size(); ++i) {
       const double a = altitude[i] - h0, b = altitude[i + 1] - h0;
       if (!(rising ? a < 0 && b >= 0 : a >= 0 && b < 0)) continue;
-      const double t = refine_crossing(h0, jd[i], a, jd[i + 1], b);
+      const double t = sun.crossing(h0, jd[i], a, jd[i + 1], b);
       if (std::isnan(best) || std::fabs(t - jd_near) < std::fabs(best - jd_near)) best = t;
     }
     return best;
@@ -157,27 +157,6 @@ struct ErfaDay {
       if (sign * he < sign * h) t = end, h = he;
     }
     return {h, t};
-  }
-
- private:
-  // Regula falsi (Illinois) between a and b, where the altitude less h0 is fa and fb.
-  double refine_crossing(double h0, double a, double fa, double b, double fb) const {
-    int side = 0;
-    for (int i = 0; i < 60 && b - a > 1e-10; ++i) {
-      const double c = (a * fb - b * fa) / (fb - fa);
-      const double fc = sun.altitude_deg(c) - h0;
-      if (fc == 0) return c;
-      if ((fc < 0) == (fa < 0)) {
-        a = c, fa = fc;
-        if (side == -1) fb /= 2;
-        side = -1;
-      } else {
-        b = c, fb = fc;
-        if (side == 1) fa /= 2;
-        side = 1;
-      }
-    }
-    return (a + b) / 2;
   }
 };
 
