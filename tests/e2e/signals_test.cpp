@@ -231,17 +231,6 @@ std::string passes(int n) {
   return all;
 }
 
-std::string slurp_and_remove(const std::string& path) {
-  std::string text;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-    std::fclose(f);
-  }
-  std::remove(path.c_str());
-  return text;
-}
-
 TEST(Streams, AReaderThatClosesThePipeEndsTheProgramQuietly) {
   // As `velmorand < script | head -c 10`: far more output than a pipe holds,
   // and the reader goes after ten bytes.
@@ -263,7 +252,7 @@ TEST(Streams, AReaderThatClosesThePipeEndsTheProgramQuietly) {
   ASSERT_NE(status, -1) << "still running after the reader left";
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(slurp_and_remove(err_path), "");
+  EXPECT_EQ(take_file(err_path), "");
 }
 
 // Each write call of the program, as one message of a sequenced-packet socket
@@ -279,7 +268,7 @@ std::vector<std::string> writes_of(const std::string& input) {
     writes.emplace_back(buf.data(), static_cast<std::size_t>(n));
   close(fds[0]);
   wait_with_deadline(pid, 20);
-  slurp_and_remove(err_path);
+  take_file(err_path);
   return writes;
 }
 
@@ -338,7 +327,7 @@ TEST(Streams, InputLeftNonBlockingIsWaitedForNotTakenAsItsEnd) {
   close(out[0]);
   writer.join();
   const int status = wait_with_deadline(pid, 10);
-  EXPECT_EQ(slurp_and_remove(err_path), "");
+  EXPECT_EQ(take_file(err_path), "");
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(output.ends_with("   PRESS 'Y' TO DO AGAIN, OR 'N' TO QUIT\n")) << output;
