@@ -14,6 +14,7 @@
 
 #include "e2e/process.hpp"
 #include "support/json_reading.hpp"
+#include "support/text_parts.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -126,21 +127,6 @@ std::string script(const std::vector<std::vector<std::string>>& passes) {
   return s;
 }
 
-std::vector<std::string> split(const std::string& text, char at) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : text) {
-    if (c == at) {
-      parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  parts.push_back(part);
-  return parts;
-}
-
 // The screens of a piped run: for each pass, its three screens' lines without
 // the blank line and the prompt of the wait that ends them.
 std::vector<std::array<std::string, 3>> piped_screens(const std::string& out) {
@@ -156,12 +142,6 @@ std::vector<std::array<std::string, 3>> piped_screens(const std::string& out) {
     passes.push_back(screens);
   }
   return passes;
-}
-
-std::string joined(const std::vector<std::string>& words) {
-  std::string s;
-  for (const std::string& w : words) s += w + " ";
-  return s;
 }
 
 TEST(OptionRun, TheTextEqualsThePipedDialogsScreensOverSeededObservations) {

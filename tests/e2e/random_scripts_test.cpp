@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/process.hpp"
+#include "support/text_parts.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -403,15 +404,6 @@ class Generator {
   bool latitude_default_passes_ = true;   // 40 0 N
   bool longitude_default_passes_ = true;  // 75 0 W
 };
-
-std::vector<std::string> split(const std::string& text, char at) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t p; (p = text.find(at, start)) != std::string::npos; start = p + 1)
-    parts.push_back(text.substr(start, p - start));
-  parts.push_back(text.substr(start));
-  return parts;
-}
 
 // The lines of each screen, by the start of each line; after a line, lines
 // indented by eight or more blanks continue it (an explanation pushed onto

@@ -11,6 +11,7 @@
 
 #include "e2e/process.hpp"
 #include "support/json_reading.hpp"
+#include "support/text_parts.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -19,23 +20,6 @@ std::string fixed(double x, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
   return buf;
-}
-
-std::string joined(const std::vector<std::string>& words) {
-  std::string s;
-  for (const std::string& w : words) s += w + " ";
-  return s;
-}
-
-std::vector<std::string> split(const std::string& text, char at) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == at)
-      parts.emplace_back();
-    else
-      parts.back() += c;
-  }
-  return parts;
 }
 
 // A sight as options and as the dialog's eight replies of its group.
