@@ -1,6 +1,7 @@
 // The events found at the observer (find_observer_events) against an
-// independent root-find: ERFA's apparent Sun of date (erfa_sun.hpp), its
-// sidereal time and eraHd2ae for the observer's altitude of the Sun's centre
+// independent root-find: ERFA's apparent Sun of date (erfa_sun.hpp) at its
+// distance, its sidereal time, the observer on ERFA's WGS84 ellipsoid and
+// eraHd2ae for the topocentric altitude of the Sun's centre
 // (erfa_observer.hpp), sampled every two minutes over the observer's date in
 // zone time; each change of side of an event's altitude is refined by regula
 // falsi, and each extreme of the samples by golden section, so that a touch of
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "navigation/observer_events.hpp"
+#include "navigation/parallax_in_altitude.hpp"
 #include "reference/erfa_observer.hpp"
 
 namespace velmorand {
@@ -51,6 +53,14 @@ constexpr double shallow_arcsec = 5;
 // difference, and 0.05 s of refinement at the steepest rate (0.25 degree a
 // minute, 0.75").
 constexpr double residual_limit_arcsec = shallow_arcsec + 0.75;
+
+// The Sun's equatorial horizontal parallax from ERFA's distance and the
+// equatorial radius of ERFA's WGS84 ellipsoid, degrees.
+double erfa_horizontal_parallax_deg(double distance_au) {
+  double a_m, f;
+  eraEform(ERFA_WGS84, &a_m, &f);
+  return std::asin(a_m / (distance_au * ERFA_DAU)) * ERFA_DR2D;
+}
 
 struct Case {
   int year, month, day;
@@ -182,13 +192,14 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
   const int count = std::max(200, static_cast<int>(3000 * scale_from_environment()));
   const EventTable table = prepare_event_table();
   double transit_worst_s = 0, transit_alt_worst = 0, dur_worst_s = 0;
-  int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0;
+  int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0, unsettled = 0;
   for (const Case& c : seeded_cases(count)) {
     ln_date date{c.year, c.month, c.day, 0, 0, 0.0};
     const double jd0 = ln_get_julian_day(&date);
     const double delta_t = ln_get_dynamical_time_diff(jd0);
     const double first = jd0 - c.zone_hours / 24, last = first + 1;
-    const ErfaObserver sun(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg);
+    const ErfaObserver sun(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg,
+                           SunSeenFrom::observer);
     const ErfaDate ref(sun, first, last);
     const ObserverEvents ours =
         find_observer_events({double(c.year), double(c.month), double(c.day), delta_t,
@@ -223,7 +234,8 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
             break;
           }
         if (r && r->depth_arcsec < shallow_arcsec) ++band.shallow_seen;
-        if (e.status != EventStatus::found) {
+        unsettled += e.status == EventStatus::unsettled;
+        if (!has_time(e.status)) {
           not_on_date += e.status == EventStatus::not_on_date;
           ++band.always;
           const EventStatus want = reference_status(all, rising, ref.first_altitude(), h0);
@@ -241,7 +253,11 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
         EXPECT_LE(e.event_time_hours, 24) << where(k, rising);
         const double residual = std::fabs(sun.altitude_deg(jd) - h0) * 3600;
         EXPECT_LE(residual, residual_limit_arcsec) << where(k, rising);
-        EXPECT_LE(std::fabs(e.computed_altitude_deg - h0) * 3600, 1) << where(k, rising);
+        // The program's own Hc there (geocentric) less its parallax in
+        // altitude, with ERFA's parallax, is the event's altitude.
+        const double own = topocentric_altitude_deg(
+            e.computed_altitude_deg, erfa_horizontal_parallax_deg(sun.distance_au(jd)));
+        EXPECT_LE(std::fabs(own - h0) * 3600, 1) << where(k, rising);
         const double seconds = r ? std::fabs(jd - r->jd) * 86400 : 1e9;
         if (seconds > 120) {
           // No reference crossing near the one found: the ERFA Sun passes
@@ -265,7 +281,7 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
       // The reference's first crossings not found at all must be shallow.
       for (int evening = 0; evening <= 1; ++evening) {
         const EventResult& e = ours.events[std::size_t(4 * evening + k)];
-        if (e.status == EventStatus::found) continue;
+        if (has_time(e.status)) continue;
         for (const RefCrossing& x : all)
           if (x.rising == !evening) {
             EXPECT_LT(x.depth_arcsec, shallow_arcsec) << where(k, !evening) << " missed";
@@ -293,7 +309,9 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
                   sun.upper_transit(ref_transit + (t_jd < first ? 1 : -1)) >= last)
           << where(0, true) << " a transit on the date";
     }
-    const double transit_alt = std::fabs(sun.altitude_deg(ref_transit) - t.computed_altitude_deg);
+    // TRAN's altitude is the sight reduction's Hc, geocentric.
+    const double transit_alt =
+        std::fabs(sun.geocentric_altitude_deg(ref_transit) - t.computed_altitude_deg);
     transit_alt_worst = std::max(transit_alt_worst, transit_alt * 3600);
     EXPECT_LE(transit_alt * 3600, shallow_arcsec) << where(0, true) << " transit altitude";
 
@@ -340,9 +358,9 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
   std::printf(
       "  NOT THIS DAY %d; transit within %.3f s, its altitude within %.2f\"; %d transits off the "
       "date; DUR within %.2f s where no crossing is shallow; at most %d evaluations of the place "
-      "per event\n",
+      "per event, %d unsettled\n",
       not_on_date, transit_worst_s, transit_alt_worst, previous_or_following_transits, dur_worst_s,
-      iterations_worst);
+      iterations_worst, unsettled);
 
   EXPECT_GT(all.events, count * 4);
   EXPECT_GT(all.steep, all.events / 2);
