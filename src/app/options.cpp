@@ -68,8 +68,14 @@ constexpr const char* help_text =
     "  --format=F        text (default), json or csv\n"
     "  --days=N          a table of N days (1 to 36600) from the date\n"
     "  --chart=FILE      with --days: an SVG chart of those days, written to FILE\n"
-    "  --events=M        greenwich (default) or observer: how the transit, the\n"
-    "                    rise, set and twilights are found\n"
+    "  --events=M        observer or greenwich: how the transit, the rise, set and\n"
+    "                    twilights are found. observer, the default from options:\n"
+    "                    at the observer's meridian over the date in zone time,\n"
+    "                    with the Sun as seen from the observer, so that a sunrise\n"
+    "                    asked for is the observer's own. greenwich, the default\n"
+    "                    of the dialog: the screens' method, found for Greenwich\n"
+    "                    and moved by the time offset, so that the dialog's\n"
+    "                    screens stay as they always were\n"
     "  --sight           reduce a sextant sight as well; without the dialog\n"
     "                    its values are these (each needs --sight):\n"
     "  --hs=D:M          the sextant altitude as read, 30:05.5 or 30.0917\n"
@@ -361,6 +367,8 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   bool computing = false, have_lat = false, have_lon = false, have_date = false, have_time = false,
        have_screens = false;
   std::string zone_text, screens_text;
+  // --events as given; without it the method depends on the run (below).
+  std::optional<EventMethod> method_given;
   // The sextant's options as given (code, "--name=value"), the last of each
   // kept; checked together once all are read.
   std::vector<std::pair<int, std::string>> sight_given;
@@ -453,9 +461,9 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
           break;
         case opt_events:
           if (value == "greenwich")
-            action.settings.event_method = EventMethod::greenwich;
+            method_given = EventMethod::greenwich;
           else if (value == "observer")
-            action.settings.event_method = EventMethod::observer;
+            method_given = EventMethod::observer;
           else
             throw Refusal{"the event method must be greenwich or observer"};
           break;
@@ -513,6 +521,12 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     action.out = "velmorand " VELMORAND_VERSION "\n";
     return action;
   }
+  // The dialog keeps the screens' method (greenwich) unless --events says
+  // otherwise, so that its screens and pipe mode stay as they are; a run
+  // from options finds the events at the observer, the observer's own
+  // sunrise, unless --events=greenwich.
+  action.settings.event_method =
+      method_given.value_or(computing ? EventMethod::observer : EventMethod::greenwich);
   if (!computing) return action;  // the dialog, with the settings
 
   if (r.now && (have_date || have_time || r.tdt))

@@ -71,7 +71,9 @@ extern const char* const usage_line;
 // taken. --help or --version (the first of them) prints the usage text or
 // "velmorand " and the build's version, status 0, once every option parsed.
 // No option at all, or only --events and --sight, runs the dialog. Any other
-// option computes without the dialog. The sextant's options (--hs, --limb,
+// option computes without the dialog. The event method is --events's; without
+// it, observer for a run that computes and greenwich (the screens' method)
+// for the dialog. The sextant's options (--hs, --limb,
 // --index-error, --eye, --horizon, --temperature, --pressure) need --sight
 // and are checked together by the dialog's sextant_sight_check. A value that fails its check, an
 // unknown option, a missing value or --lat or --lon, an argument that is no

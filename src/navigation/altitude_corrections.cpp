@@ -1,10 +1,7 @@
 #include "navigation/altitude_corrections.hpp"
 
-#include <cmath>
-
+#include "navigation/parallax_in_altitude.hpp"
 #include "navigation/refraction.hpp"
-#include "timescales/angles.hpp"
-#include "timescales/constants.hpp"
 
 namespace velmorand {
 
@@ -19,9 +16,7 @@ constexpr double standard_temperature_c = 10;
 AltitudeCorrections compute_altitude_corrections(double hc_deg, const SunDisc& sun) {
   AltitudeCorrections c;
   // Parallax in altitude: sin p = sin HP cos Hc.
-  c.parallax_in_altitude_deg = arcsine(std::sin(sun.horizontal_parallax_deg / deg_per_rad) *
-                                       std::cos(hc_deg / deg_per_rad)) *
-                               deg_per_rad;
+  c.parallax_in_altitude_deg = parallax_in_altitude_deg(hc_deg, sun.horizontal_parallax_deg);
 
   // Bennett's refraction with his fine correction, in the fixed standard air.
   c.air_pressure_mb = standard_pressure_mb;

@@ -142,8 +142,10 @@ Settled iterate_event(const EventDate& date, double date_jd, const EventGeometry
       c.previous_event_time_hours = out.time_hours;
       c.day_fraction = out.time_hours / 24;
       // A search that has not settled after the last allowed iteration is
-      // finished with its latest time.
+      // finished with its latest time; an event with a time is then
+      // unsettled (an always status stays what its last iteration gave).
       if (out.iterations < max_event_iterations) continue;
+      if (out.status == EventStatus::found) out.status = EventStatus::unsettled;
     }
     return out;
   }

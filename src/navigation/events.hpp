@@ -80,8 +80,17 @@ double time_offset_hours(double longitude_deg, double zone_hours);
 enum class EventDirection { morning, evening };
 // Found, or the Sun's centre stays below or above the event's altitude all day;
 // not_on_date (found at the observer only) when it crosses the altitude on the
-// date only in the other direction.
-enum class EventStatus { found, always_below, always_above, not_on_date };
+// date only in the other direction; unsettled when the search stopped at its
+// last allowed step without converging and was finished with that step's time
+// (the greenwich search at its 50th iteration, the observer's refinement at
+// its last evaluation of the Sun's place).
+enum class EventStatus { found, always_below, always_above, not_on_date, unsettled };
+
+// True for the statuses that carry a time, a day mark and an azimuth: found
+// and unsettled.
+constexpr bool has_time(EventStatus status) {
+  return status == EventStatus::found || status == EventStatus::unsettled;
+}
 // The day on which an event's zone time falls, from the entered date.
 enum class EventDay { previous, same, following };
 
@@ -134,7 +143,9 @@ struct EventSearchStart {
 // zenith distance z0 (cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|),
 // limited to +-0.999999999999, so an "always" event still has a time), and
 // 12 h - equation of time - t / 15 the next trial time; two trial times within
-// 0.1 second end the search, and at most max_event_iterations are made. The
+// 0.1 second end the search, and at most max_event_iterations are made: an
+// event still moving then is finished with the last trial time, its status
+// unsettled (or always_above or always_below when that iteration gave one). The
 // time is at the Greenwich meridian for the observer's latitude; the offset
 // turns it into zone time, moved into 0..24 by one day at most (exactly 24
 // stays). The azimuth is the sight reduction at hour angle 360 + t (morning,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "navigation/parallax_in_altitude.hpp"
 #include "navigation/sight_reduction.hpp"
 #include "sun/sun_of_date.hpp"
 #include "sun/sun_place.hpp"
@@ -46,12 +47,15 @@ double below_pole_azimuth(double latitude_deg) {
 }
 
 // The Sun's place of the observation's method at ut1_hours from 0 h UT1 of
-// the date, and the sight reduction at the observer.
+// the date, the sight reduction at the observer (its Hc geocentric) and the
+// topocentric altitude of the Sun's centre.
 struct PlaceAt {
   double ut1_hours = 0;
   double dec_deg = 0;
   double lha_deg = 0;  // westward, 0..360
+  double horizontal_parallax_deg = 0;
   SightReduction sight;
+  double topocentric_deg = 0;  // Hc less the parallax in altitude
 };
 
 PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
@@ -66,8 +70,10 @@ PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
   p.ut1_hours = ut1_hours;
   p.dec_deg = sun.sun_dec_deg;
   p.lha_deg = sun.sun_lha_deg;
+  p.horizontal_parallax_deg = sun.sun_horizontal_parallax_deg;
   p.sight = sight_reduction({.lha_deg = p.lha_deg, .dec_deg = p.dec_deg, .lat_deg = d.latitude_deg},
                             below_pole_azimuth(d.latitude_deg));
+  p.topocentric_deg = topocentric_altitude_deg(p.sight.hc_deg, p.horizontal_parallax_deg);
   return p;
 }
 
@@ -269,10 +275,12 @@ class CrossingScan {
 };
 
 // The crossing near u refined with the place at the instant: Newton steps on
-// the altitude with the quadratics' rate.
+// the topocentric altitude with the quadratics' rate of the geocentric one
+// (the two rates differ by a part in 20000, the parallax's change).
 struct Refined {
   PlaceAt place;
   int iterations = 0;
+  bool settled = false;  // the last step was below refined_hours
 };
 
 Refined refine_event(const ObserverDay& d, const Predictor& p, double altitude_deg, double u) {
@@ -283,11 +291,16 @@ Refined refine_event(const ObserverDay& d, const Predictor& p, double altitude_d
     const Predicted q = p.at(u);
     const double cos_alt = std::cos(r.place.sight.hc_deg / deg_per_rad);
     const double rate_deg = q.ds / cos_alt * deg_per_rad;  // degrees per hour
-    if (rate_deg == 0 || r.iterations >= max_refinements) return r;
-    double step = -(r.place.sight.hc_deg - altitude_deg) / rate_deg;
+    // No rate, no step: the refinement ends where it stands, unsettled.
+    if (rate_deg == 0) return r;
+    double step = -(r.place.topocentric_deg - altitude_deg) / rate_deg;
     // A touch of the level: the slope gives no sound step beyond a few minutes.
     step = std::clamp(step, -0.1, 0.1);
-    if (std::fabs(step) < refined_hours) return r;
+    if (std::fabs(step) < refined_hours) {
+      r.settled = true;
+      return r;
+    }
+    if (r.iterations >= max_refinements) return r;
     u += step;
   }
 }
@@ -297,7 +310,13 @@ double signed_hour_angle(double lha_deg) {
   return lha_deg - 360 * std::round(lha_deg / 360);
 }
 
-ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
+// The transit and the Sun's place there.
+struct TransitFound {
+  ObserverTransit transit;
+  PlaceAt place;
+};
+
+TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
   // The first whole turn of the hour angle at or after the date's start.
   const Predicted start = p.at(first_u);
   const double turns = std::ceil(start.lha_deg / 360);
@@ -343,7 +362,10 @@ ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u,
     t.transit_day = EventDay::following;
   }
   t.transit_zone_hours = zone;
-  // On the meridian: hour angle 0 with the declination of the instant.
+  // On the meridian: hour angle 0 with the declination of the instant. The
+  // altitude is the sight reduction's Hc, geocentric, as screen 3's TRAN
+  // shows it under either method (its parallax moves no transit: the
+  // parallax in hour angle is 0 on the meridian).
   const SightReduction sight =
       sight_reduction({.lha_deg = 0, .dec_deg = place.dec_deg, .lat_deg = d.latitude_deg},
                       below_pole_azimuth(d.latitude_deg));
@@ -351,7 +373,7 @@ ObserverTransit find_transit(const ObserverDay& d, Predictor& p, double first_u,
   t.true_azimuth_deg = sight.zn_deg;
   t.transit_side =
       t.true_azimuth_deg > 90 && t.true_azimuth_deg < 270 ? Hemisphere::south : Hemisphere::north;
-  return t;
+  return {t, place};
 }
 
 }  // namespace
@@ -365,15 +387,24 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
   Predictor p(d.latitude_deg, trial_node(d, first_u), trial_node(d, first_u + 12),
               trial_node(d, last_u));
   // The transit, and with its place the quadratics' offsets, before the scan.
-  out.transit = find_transit(d, p, first_u, last_u);
+  const TransitFound transit = find_transit(d, p, first_u, last_u);
+  out.transit = transit.transit;
+  // The levels of the scan: the geocentric altitude at which the Sun's centre
+  // stands at each event's altitude as seen from the observer, with the
+  // horizontal parallax of the transit (it changes by under 0.01" in a day;
+  // each refinement then uses its own instant's).
+  const double hp_deg = transit.place.horizontal_parallax_deg;
   std::vector<Predicted> samples;
   const int steps = static_cast<int>(std::lround((last_u - first_u) / base_step_hours));
   for (int i = 0; i <= steps; ++i) samples.push_back(p.at(first_u + i * base_step_hours));
 
   std::vector<Crossing> sunrise_level;
+  double sunrise_sine = 0;
   for (std::size_t k = 0; k < event_kind_count; ++k) {
-    const double altitude_deg = 90 - table.event_zenith_deg[k];
-    const double level = std::sin(altitude_deg / deg_per_rad);
+    const double altitude_deg = 90 - table.event_zenith_deg[k];  // topocentric
+    const double level =
+        std::sin(geocentric_altitude_for_topocentric_deg(altitude_deg, hp_deg) / deg_per_rad);
+    if (k == index_of(EventKind::sun)) sunrise_sine = level;
     std::vector<Crossing> crossings = CrossingScan(p, level).run(samples);
     for (int evening = 0; evening <= 1; ++evening) {
       EventResult& e = out.events[event_kind_count * static_cast<std::size_t>(evening) + k];
@@ -390,7 +421,7 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
         continue;
       }
       const Refined r = refine_event(d, p, altitude_deg, first->u);
-      e.status = EventStatus::found;
+      e.status = r.settled ? EventStatus::found : EventStatus::unsettled;
       e.iterations = r.iterations;
       e.event_ut_hours = r.place.ut1_hours;
       e.event_time_hours = r.place.ut1_hours + d.zone_hours;
@@ -404,8 +435,6 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
   }
 
   // Daylight: the runs of the date above the sunrise altitude.
-  const double sunrise_sine =
-      std::sin((90 - table.event_zenith_deg[index_of(EventKind::sun)]) / deg_per_rad);
   bool above = samples.front().s > sunrise_sine;
   double since = first_u, daylight = 0;
   for (const Crossing& c : sunrise_level) {

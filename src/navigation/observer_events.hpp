@@ -1,7 +1,8 @@
 #pragma once
 // The Sun's meridian transit, rise, set and twilights and the length of
 // daylight at the observer's own meridian over the observer's calendar date in
-// zone time, with the Sun's place at each event's own instant.
+// zone time, with the Sun's place at each event's own instant and its
+// altitude as seen from the observer (topocentric).
 
 #include <array>
 
@@ -22,11 +23,11 @@ struct ObserverDay {
 
 // The instant on the observer's date at which the Sun's local hour angle is 0.
 struct ObserverTransit {
-  double transit_zone_hours = 0;                // zone time, 0 <= value < 24, on transit_day
-  EventDay transit_day = EventDay::same;        // previous or following only when the date has none
-  double transit_ut_hours = 0;                  // UT1 hours from 0 h UT1 of the date, not reduced
-  double computed_altitude_deg = 0;             // altitude of the Sun's centre on the meridian
-  double true_azimuth_deg = 0;                  // 180 (south) or 360 (north)
+  double transit_zone_hours = 0;          // zone time, 0 <= value < 24, on transit_day
+  EventDay transit_day = EventDay::same;  // previous or following only when the date has none
+  double transit_ut_hours = 0;            // UT1 hours from 0 h UT1 of the date, not reduced
+  double computed_altitude_deg = 0;       // geocentric altitude (Hc) of the centre on the meridian
+  double true_azimuth_deg = 0;            // 180 (south) or 360 (north)
   Hemisphere transit_side = Hemisphere::north;  // the Sun passes south or north of the zenith
   int iterations = 0;                           // evaluations of the Sun's place in the refinement
 };
@@ -37,13 +38,18 @@ struct ObserverEvents {
   // Sunrise, the three twilight begins, sunset, the three ends, as
   // run_event_search orders them. A found event has its zone time on the date
   // (event_day same), its UT1 hours from 0 h UT1 of the date (event_ut_hours),
-  // the sight reduction's azimuth and altitude of the Sun's centre at that
+  // the sight reduction's azimuth and altitude (Hc, geocentric: the
+  // topocentric altitude there is the event's) of the Sun's centre at that
   // instant and the evaluations of the Sun's place its refinement took
-  // (iterations). An event with no crossing of its direction on the date is
+  // (iterations); unsettled in place of found when the refinement used its
+  // last evaluation without a step below its threshold, with the same
+  // values. An event with no crossing of its direction on the date is
   // always_above, always_below or not_on_date, with time, azimuth and
   // altitude 0.
   std::array<EventResult, 8> events{};
-  double daylight_duration_hours = 0;  // time on the date above the sunrise altitude, 0..24
+  // The time on the date with the topocentric altitude above the sunrise
+  // altitude, hours, 0..24.
+  double daylight_duration_hours = 0;
 };
 
 // The transit, the eight events and the length of daylight of the observer's
@@ -55,21 +61,35 @@ struct ObserverEvents {
 //          24 - zone_hours UT1 hours from 0 h UT1 of the date
 //   table  the zenith distances of the Sun's centre at the events
 //          (prepare_event_table): the event altitudes are 90 - z, -0 deg 50'
-//          for sunrise and sunset, -6, -12 and -18 degrees for the twilights
+//          for sunrise and sunset, -6, -12 and -18 degrees for the twilights,
+//          each compared with the topocentric altitude of the Sun's centre
 // Returned (ObserverEvents):
 //   transit  the first instant of the date at which the Sun's local hour angle
 //          (westward) is 0, or, when the date has none (a zone about half a day
 //          from the longitude's), the nearest one with its day mark; the
 //          altitude and side from the sight reduction at hour angle 0 with the
-//          declination of that instant
+//          declination of that instant: Hc, geocentric, as screen 3 shows it
+//          under the method of the screens too (the topocentric altitude is
+//          less by the parallax in altitude, under 8.9"; the parallax in hour
+//          angle is 0 on the meridian, so the instant is the same for both)
 //   events  each morning event the first instant of the date at which the
-//          Sun's centre rises through the event's altitude, each evening event
-//          the first at which it sets through it; with no crossing of its
-//          direction: always_above when the centre stays above the altitude
-//          all the date, always_below when it stays below, not_on_date when it
-//          crosses only the other way
-//   daylight_duration_hours  the time of the date during which the centre is
-//          above the sunrise altitude
+//          topocentric altitude of the Sun's centre rises through the event's
+//          altitude, each evening event the first at which it sets through it;
+//          with no crossing of its direction: always_above when the centre
+//          stays above the altitude all the date, always_below when it stays
+//          below, not_on_date when it crosses only the other way
+//   daylight_duration_hours  the time of the date during which the
+//          topocentric altitude of the centre is above the sunrise altitude
+//
+// The topocentric altitude is the geocentric altitude h (the sight
+// reduction's Hc) less the parallax in altitude arcsin(sin HP cos h), HP the
+// horizontal parallax of the Sun's place at the instant
+// (SunPlace::sun_horizontal_parallax_deg, as screen 1 shows it): this is how
+// sunrise is defined for an observer on the Earth's surface (the upper limb
+// on the horizon with 34' of refraction, the centre at -0 deg 50' as seen
+// from the observer). The parallax is under 8.9", but where the altitude
+// changes by 1' an hour (the poles near the equinoxes) it moves an event by
+// about 9 minutes.
 //
 // The Sun's place is the one of the observation's own computation
 // (compute_time_arguments, compute_nutation, compute_sidereal_time,
@@ -86,7 +106,12 @@ struct ObserverEvents {
 //      at the instant to about 0.01", so the sine of the altitude
 //      s(u) = sin lat sin dec + cos lat cos dec cos LHA follows cheaply at any
 //      instant u, with its rate.
-//   2. The crossings of s through sin(altitude) are bracketed over the date
+//   2. Each event's altitude h0 (topocentric) is turned into the geocentric
+//      level h0 + p, p = arcsin(sin HP cos(h0 + p)) by two fixed-point steps
+//      (geocentric_altitude_for_topocentric_deg) with the HP of the transit's
+//      place: HP changes by under 0.01" in a day, so the level is one number
+//      for the date and the scan below is the geocentric one. The crossings
+//      of s through the sine of the level are bracketed over the date
 //      from samples an hour apart, each hour kept or halved by a bound on the
 //      curvature: the hour angle advances by less than 15.01 degrees
 //      (0.2620 radian) an hour and the declination changes by less than 0.0172
@@ -103,8 +128,10 @@ struct ObserverEvents {
 //      bracketed crossing is solved on the quadratics by Newton steps kept in
 //      the bracket.
 //   3. Each event and the transit is refined with the Sun's place at the
-//      instant itself: Newton steps on the altitude (on the hour angle for the
-//      transit) until one is below 0.05 s; the instant of the last evaluation
+//      instant itself: Newton steps on the topocentric altitude, with the
+//      place's own HP (on the hour angle for the transit), until one is
+//      below 0.05 s, at most 8 evaluations (an event that reaches the 8th
+//      without such a step is unsettled); the instant of the last evaluation
 //      is returned with that place's azimuth and altitude, so it lies within
 //      0.1 s of the crossing of the place at the instant.
 ObserverEvents find_observer_events(const ObserverDay& day, const EventTable& table);

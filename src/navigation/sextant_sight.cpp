@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "navigation/parallax_in_altitude.hpp"
 #include "navigation/refraction.hpp"
-#include "timescales/angles.hpp"
-#include "timescales/constants.hpp"
 
 namespace velmorand {
 
@@ -57,9 +56,8 @@ Corrected correct(const SextantSightEntry& e, double hs_deg, const SunDisc& sun)
 
   const double sd_deg = e.limb == Limb::lower ? sun.semidiameter_deg : -sun.semidiameter_deg;
   c.semidiameter_arcmin = sd_deg * 60;
-  const double pa_deg = arcsine(std::sin(sun.horizontal_parallax_deg / deg_per_rad) *
-                                std::cos(c.apparent_altitude_deg / deg_per_rad)) *
-                        deg_per_rad;
+  const double pa_deg =
+      parallax_in_altitude_deg(c.apparent_altitude_deg, sun.horizontal_parallax_deg);
   c.parallax_in_altitude_arcmin = pa_deg * 60;
   c.observed_altitude_deg = c.apparent_altitude_deg - c.refraction_arcmin / 60 + pa_deg + sd_deg;
   return c;

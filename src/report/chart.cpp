@@ -79,11 +79,11 @@ double hours_from_midnight(const EventResult& e) {
 // only the other way that day) leaves the Sun above from the date's start,
 // or until its end.
 Above above_altitude(const EventResult& morning, const EventResult& evening, double transit) {
-  const double begin = morning.status == EventStatus::found          ? hours_from_midnight(morning)
+  const double begin = has_time(morning.status)                      ? hours_from_midnight(morning)
                        : morning.status == EventStatus::always_above ? transit - 12
                        : morning.status == EventStatus::not_on_date  ? 0
                                                                      : transit;
-  const double end = evening.status == EventStatus::found          ? hours_from_midnight(evening)
+  const double end = has_time(evening.status)                      ? hours_from_midnight(evening)
                      : evening.status == EventStatus::always_above ? transit + 12
                      : evening.status == EventStatus::not_on_date  ? 24
                                                                    : transit;
@@ -404,7 +404,7 @@ double transit_hours(const EventsResult& events) {
 }
 
 double found_hours(const EventResult& e) {
-  return e.status == EventStatus::found ? e.event_time_hours : std::nan("");
+  return has_time(e.status) ? e.event_time_hours : std::nan("");
 }
 
 void write_lines(std::string& out, const std::vector<PassResult>& days) {

@@ -129,10 +129,12 @@ std::string_view status_key(const EventResult& event) {
       return "always_below";
     case EventStatus::not_on_date:
       return "not_on_date";
+    case EventStatus::unsettled:
+      return "unsettled";
     case EventStatus::found:
       break;
   }
-  return event.iterations >= max_event_iterations ? "unsettled" : "found";
+  return "found";
 }
 
 std::string_view day_key(EventDay day) {

@@ -32,8 +32,8 @@ std::string entry_clock_text(const ClockTime& clock);
 // nautical_end, astronomical_end.
 std::string_view event_key(std::size_t index);
 
-// found, always_above, always_below, or unsettled when the search stopped at
-// its last allowed iteration.
+// The event's status: found, always_above, always_below, not_on_date, or
+// unsettled when the search stopped at its last allowed step.
 std::string_view status_key(const EventResult& event);
 
 // previous, same or following.

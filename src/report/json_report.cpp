@@ -190,7 +190,7 @@ void event_object(W& w, const EventResult& e, std::size_t index, double zone_hou
   w.StartObject();
   field(w, "name", event_key(index));
   field(w, "status", status_key(e));
-  if (e.status == EventStatus::found) {  // unsettled ones included: their times as printed
+  if (has_time(e.status)) {  // found or unsettled: the time as printed
     field(w, "zone_time", clock_text(e.event_time_hours));
     field(w, "zone_time_h", e.event_time_hours);
     field(w, "day", day_key(e.event_day));
@@ -218,6 +218,7 @@ void day_group(W& w, const PassResult& p, EventMethod method) {
   w.StartObject();
   field(w, "zone_time", clock_text(m.meridian_transit_hours, true));
   field(w, "zone_time_h", m.meridian_transit_hours);
+  field(w, "day", day_key(m.transit_day));
   field(w, "altitude_deg", m.computed_altitude_deg);
   field(w, "side", m.transit_side == Hemisphere::south ? "south" : "north");
   w.EndObject();

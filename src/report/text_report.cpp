@@ -30,6 +30,12 @@ std::string right(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+// The mark of a time's day, as screen 3 writes it: "f" following, "p"
+// previous, a blank for the date itself.
+std::string day_mark_text(EventDay day) {
+  return day == EventDay::following ? "f" : day == EventDay::previous ? "p" : " ";
+}
+
 // The width of one event's cell: a day mark or blank, hh:mm, a blank, the azimuth.
 constexpr std::size_t event_cell = 10;
 
@@ -89,15 +95,18 @@ std::string table_row(const PassResult& pass) {
   const std::string_view weekday = weekday_name(obs.weekday_index);
   line += " " + std::string(weekday.substr(0, 3)) + " ";
   const MeridianPassage& p = ev.passage;
-  line += right(minute_text(p.meridian_transit_hours, true), 6);
+  // A transit of a neighbouring day (events at the observer, a date without
+  // one) lies in 0..24 on that day: its mark stands before the time, as an
+  // event's does.
+  line += p.transit_day == EventDay::same
+              ? right(minute_text(p.meridian_transit_hours, true), 6)
+              : day_mark_text(p.transit_day) + minute_text(p.meridian_transit_hours);
   line += p.transit_side == Hemisphere::south ? " s" : " n";
   line += mask_text("##", p.computed_altitude_deg);
   for (const EventResult& e : ev.search.events) {
     std::string cell;
-    if (e.status == EventStatus::found) {
-      cell = e.event_day == EventDay::following  ? "f"
-             : e.event_day == EventDay::previous ? "p"
-                                                 : " ";
+    if (has_time(e.status)) {
+      cell = day_mark_text(e.event_day);
       cell += minute_text(e.event_time_hours) + " " + mask_text("###", e.true_azimuth_deg);
     } else {
       cell = e.status == EventStatus::always_above  ? " ^^^^^"

@@ -105,7 +105,7 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
 
 void write_event_line(Screen& screen, const EventResult& e, std::string_view place) {
   const std::size_t k = index_of(e.kind);
-  if (e.status == EventStatus::found) {
+  if (has_time(e.status)) {
     screen.write(e.event_direction == EventDirection::morning ? morning_labels[k]
                                                               : evening_labels[k]);
     screen.move_to_column(value_column);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/text_parts.hpp"
+
 namespace velmorand {
 namespace {
 
@@ -51,8 +53,21 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintUnknownArgumentsAreRefused) {
       EXPECT_EQ(a.out, "") << name;
     }
   }
-  EXPECT_EQ(action_for_arguments({"--events=observer"}).settings.event_method,
-            EventMethod::observer);
+  // The event method: --events's, else observer for a run from options and
+  // greenwich (the screens' method) for the dialog.
+  struct Method {
+    std::vector<std::string> arguments;
+    EventMethod method;
+  };
+  for (const Method& m :
+       {Method{{}, EventMethod::greenwich}, Method{{"--sight"}, EventMethod::greenwich},
+        Method{{"--events=observer"}, EventMethod::observer},
+        Method{{"--lat=1N", "--lon=1E"}, EventMethod::observer},
+        Method{{"--lat=1N", "--lon=1E", "--days=2"}, EventMethod::observer},
+        Method{{"--events=greenwich", "--lat=1N", "--lon=1E"}, EventMethod::greenwich},
+        Method{{"--lat=1N", "--events=observer", "--lon=1E"}, EventMethod::observer}})
+    EXPECT_EQ(action_for_arguments(m.arguments).settings.event_method, m.method)
+        << test::joined(m.arguments);
   EXPECT_TRUE(action_for_arguments({"--sight", "--lat=1N", "--lon=1E"}).settings.sight);
   EXPECT_EQ(action_for_arguments({"--version"}).out, "velmorand 5.4\n");
   EXPECT_EQ(action_for_arguments({"--version", "--help"}).out, "velmorand 5.4\n");

@@ -3,6 +3,7 @@
 // and the refusals of bad values and combinations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e/process.hpp"
@@ -144,12 +146,27 @@ std::vector<std::array<std::string, 3>> piped_screens(const std::string& out) {
   return passes;
 }
 
+// The events' method said on one side: the options find them at the
+// observer by default, the dialog at Greenwich. Half the runs give the dialog
+// --events=observer and leave the options at their default; the other half
+// give the options --events=greenwich and leave the dialog at its own.
+std::vector<std::string> dialog_settings(bool observer) {
+  return observer ? std::vector<std::string>{"--events=observer"} : std::vector<std::string>{};
+}
+std::vector<std::string> with_method(std::vector<std::string> arguments, bool observer) {
+  if (!observer) arguments.push_back("--events=greenwich");
+  return arguments;
+}
+
 TEST(OptionRun, TheTextEqualsThePipedDialogsScreensOverSeededObservations) {
   std::mt19937 g(24);
   constexpr int observations = 80;
   for (int i = 0; i < observations; ++i) {
-    const Answers a = random_answers(g);
-    const ProcessResult piped = run_program_piped(script({a.dialog}));
+    const bool observer = i % 2 == 1;
+    Answers a = random_answers(g);
+    const ProcessResult piped =
+        run_program_piped(script({a.dialog}), 20, VELMORAND_BINARY, dialog_settings(observer));
+    a.arguments = with_method(a.arguments, observer);
     ASSERT_EQ(piped.status, 0) << joined(a.arguments) << piped.err;
     const std::vector<std::array<std::string, 3>> screens = piped_screens(piped.out);
     ASSERT_EQ(screens.size(), 1u) << joined(a.arguments);
@@ -202,13 +219,17 @@ std::vector<std::string> expected_row(const std::string& screen3) {
       words.push_back(date);
       words.push_back(std::string(wd).substr(0, 3));
     } else if (line.starts_with(" TRAN =")) {
-      words.push_back(to_minutes(line.substr(8, 9)));
+      // A transit of another day: its mark where the sign would stand.
+      const std::string mark = line[8] == 'f' || line[8] == 'p' ? std::string(1, line[8]) : "";
+      words.push_back(mark + to_minutes(mark.empty() ? line.substr(8, 9) : line.substr(9, 8)));
       const std::size_t open = line.find('(');
       words.push_back(trimmed(line.substr(open + 1, line.find(')') - open - 1)));
     } else if (line.starts_with(" ALWAYS ABOVE")) {
       words.push_back("^^^^^");
     } else if (line.starts_with(" ALWAYS BELOW")) {
       words.push_back("-----");
+    } else if (line.starts_with(" NOT THIS DAY")) {
+      words.push_back(".....");
     } else if (line.size() > 20 && line[6] == '=' && line.find(" (") == 17 &&
                !line.starts_with(" TRAN")) {
       const std::string mark = line[8] == ' ' ? "" : std::string(1, line[8]);
@@ -271,39 +292,61 @@ TEST(OptionRun, EachRowOfATableIsScreen3OfThatPassInAPipedRun) {
        6,
        {"--lat=78:13N", "--lon=15:39E", "--tdt", "--zone=1"},
        {"12", "0", "0", "T", "", "78", "13", "N", "15", "39", "E", "1", "N"}},
+      // A zone that puts the transit seconds from midnight: at the observer,
+      // 2020-12-22 has none and shows the following day's (f), and with
+      // 12.025 the previous day's (p).
+      {2020,
+       12,
+       21,
+       3,
+       {"--lat=40N", "--lon=0", "--zone=12.021"},
+       {"12", "0", "0", "U", "", "40", "0", "N", "0", "0", "E", "12.021", "N"}},
+      {2020,
+       12,
+       22,
+       1,
+       {"--lat=40N", "--lon=0", "--zone=12.025"},
+       {"12", "0", "0", "U", "", "40", "0", "N", "0", "0", "E", "12.025", "N"}},
   };
-  for (const Case& c : cases) {
-    std::vector<std::vector<std::string>> passes;
-    int y = c.year, m = c.month, d = c.day;
-    for (int k = 0; k < c.days; ++k) {
-      if (k > 0) next_date(y, m, d);
-      std::vector<std::string> answers = {std::to_string(y), std::to_string(m), std::to_string(d)};
-      answers.insert(answers.end(), c.rest.begin(), c.rest.end());
-      passes.push_back(answers);
-    }
-    const ProcessResult piped = run_program_piped(script(passes));
-    const std::vector<std::array<std::string, 3>> screens = piped_screens(piped.out);
-    ASSERT_EQ(screens.size(), static_cast<std::size_t>(c.days));
+  std::string marks;  // the transit marks seen at the observer
+  for (const Case& c : cases)
+    for (const bool observer : {false, true}) {
+      std::vector<std::vector<std::string>> passes;
+      int y = c.year, m = c.month, d = c.day;
+      for (int k = 0; k < c.days; ++k) {
+        if (k > 0) next_date(y, m, d);
+        std::vector<std::string> answers = {std::to_string(y), std::to_string(m),
+                                            std::to_string(d)};
+        answers.insert(answers.end(), c.rest.begin(), c.rest.end());
+        passes.push_back(answers);
+      }
+      const ProcessResult piped =
+          run_program_piped(script(passes), 20, VELMORAND_BINARY, dialog_settings(observer));
+      const std::vector<std::array<std::string, 3>> screens = piped_screens(piped.out);
+      ASSERT_EQ(screens.size(), static_cast<std::size_t>(c.days));
 
-    std::vector<std::string> args = c.options;
-    char date[32];
-    std::snprintf(date, sizeof date, "--date=%04d-%02d-%02d", c.year, c.month, c.day);
-    args.push_back(date);
-    args.push_back("--days=" + std::to_string(c.days));
-    const ProcessResult table = run_program_piped("", 20, VELMORAND_BINARY, args);
-    ASSERT_EQ(table.status, 0) << table.err;
-    std::vector<std::string> rows;
-    for (const std::string& line : split(table.out, '\n')) {
-      EXPECT_LE(line.size(), 132u) << line;
-      if (line.size() > 11 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[1])))
-        rows.push_back(line);
+      std::vector<std::string> args = with_method(c.options, observer);
+      char date[32];
+      std::snprintf(date, sizeof date, "--date=%04d-%02d-%02d", c.year, c.month, c.day);
+      args.push_back(date);
+      args.push_back("--days=" + std::to_string(c.days));
+      const ProcessResult table = run_program_piped("", 20, VELMORAND_BINARY, args);
+      ASSERT_EQ(table.status, 0) << table.err;
+      std::vector<std::string> rows;
+      for (const std::string& line : split(table.out, '\n')) {
+        EXPECT_LE(line.size(), 132u) << line;
+        if (line.size() > 11 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[1])))
+          rows.push_back(line);
+      }
+      ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.days)) << table.out;
+      for (int k = 0; k < c.days; ++k) {
+        EXPECT_EQ(joined(words_of(rows[k])), joined(expected_row(screens[k][2])))
+            << args[0] << " day " << k << "\n"
+            << screens[k][2];
+        if (observer && rows[k].size() > 17 && rows[k][17] != ' ') marks += rows[k][17];
+      }
     }
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.days)) << table.out;
-    for (int k = 0; k < c.days; ++k)
-      EXPECT_EQ(joined(words_of(rows[k])), joined(expected_row(screens[k][2])))
-          << args[0] << " day " << k << "\n"
-          << screens[k][2];
-  }
+  EXPECT_EQ(marks, "fp");
 }
 
 // The numbers of a screen line: the sign from a "-" before the first digit,
@@ -430,6 +473,9 @@ TEST(OptionRun, EveryNumberOfTheJsonAgreesWithItsScreenToThePrintedResolution) {
         }
         EXPECT_EQ(line[line.find('(') + 1] == 's' ? "south" : "north",
                   json_text(j, "/day/transit/side"));
+        EXPECT_EQ(json_text(j, "/day/transit/day"), line[8] == 'f'   ? "following"
+                                                    : line[8] == 'p' ? "previous"
+                                                                     : "same");
       }
       const bool event_line =
           line.size() > 20 && line[6] == '=' && line.find(" (") == 17 && !line.starts_with(" TRAN");
@@ -596,7 +642,7 @@ TEST(OptionRun, TablesInJsonAndCsvHoldEveryDay) {
   EXPECT_EQ(json_text(j, "/days/0/date"), "2024-05-10");
   EXPECT_EQ(json_text(j, "/days/39/date"), "2024-06-18");
   EXPECT_EQ(json_text(j, "/days/39/day/events/0/status"), "always_above");
-  EXPECT_EQ(json_text(j, "/method"), "greenwich");
+  EXPECT_EQ(json_text(j, "/method"), "observer");  // the default of a run from options
 
   args = base;
   args.push_back("--format=csv");
@@ -606,14 +652,100 @@ TEST(OptionRun, TablesInJsonAndCsvHoldEveryDay) {
   ASSERT_EQ(rows.size(), 42u);  // the header, 40 days and the empty rest after the last CRLF
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
     ASSERT_TRUE(rows[i].ends_with("\r")) << i;
-    EXPECT_EQ(split(rows[i], ',').size(), 5u + 8 * 4 + 3) << rows[i];
+    EXPECT_EQ(split(rows[i], ',').size(), 6u + 8 * 4 + 3) << rows[i];
   }
-  // Each day's rise as the JSON of the same day has it; empty when it does not occur.
+  // Each day's transit day and rise as the JSON of the same day has them; the
+  // rise's time empty when it does not occur.
+  const std::vector<std::string> header = split(rows[0], ',');
+  ASSERT_EQ(header[3], "transit_day");
+  ASSERT_EQ(header[6], "rise_time");
+  ASSERT_EQ(header[8], "rise_status");
   for (std::size_t d = 0; d < 40; ++d) {
     const std::vector<std::string> f = split(rows[d + 1], ',');
-    const std::string rise = "/days/" + std::to_string(d) + "/day/events/0/";
-    EXPECT_EQ(f[7], json_text(j, rise + "status"));
-    EXPECT_EQ(f[5], json_null(j, rise + "zone_time") ? "" : json_text(j, rise + "zone_time"));
+    const std::string day = "/days/" + std::to_string(d) + "/day/";
+    EXPECT_EQ(f[3], json_text(j, day + "transit/day"));
+    EXPECT_EQ(f[8], json_text(j, day + "events/0/status"));
+    EXPECT_EQ(f[6], json_null(j, day + "events/0/zone_time")
+                        ? ""
+                        : json_text(j, day + "events/0/zone_time"));
+  }
+}
+
+// 68.73 S on 2004 March 11 by the screens' method: the end of astronomical
+// twilight does not settle in 50 iterations (EventSearch.UnsettledSearchStopsAtItsLimit).
+// Screen 3 prints it as a found one, the table's cell likewise, and JSON and
+// CSV name it unsettled with its time, day and azimuth.
+TEST(OptionRun, AnUnsettledEventKeepsItsTimeAndIsNamedInJsonAndCsv) {
+  const std::vector<std::string> base = {"--lat=-68.73",   "--lon=0",
+                                         "--zone=0",       "--date=2004-03-11",
+                                         "--delta-t=64.5", "--events=greenwich"};
+  auto run = [&base](const char* more) {
+    std::vector<std::string> args = base;
+    args.push_back(more);
+    const ProcessResult r = run_program_piped("", 20, VELMORAND_BINARY, args);
+    EXPECT_EQ(r.status, 0) << joined(args) << r.err;
+    return r.out;
+  };
+  const std::string screen = run("--screens=3");
+  EXPECT_NE(screen.find(" ASTR = f 0:08:47 (180) ASTRONOMICAL TWILIGHT END, GMT, FOLLOWING DAY\n"),
+            std::string::npos)
+      << screen;
+  const rapidjson::Document j = parse_json(run("--format=json"));
+  EXPECT_EQ(json_text(j, "/day/events/7/status"), "unsettled");
+  EXPECT_EQ(json_text(j, "/day/events/7/zone_time"), "00:08:47");
+  EXPECT_EQ(json_text(j, "/day/events/7/day"), "following");
+  EXPECT_NEAR(json_number(j, "/day/events/7/azimuth_deg"), 180, 0.5);
+  for (int n = 0; n < 7; ++n)
+    EXPECT_NE(json_text(j, "/day/events/" + std::to_string(n) + "/status"), "unsettled") << n;
+  const std::vector<std::string> csv = split(run("--format=csv"), '\n');
+  ASSERT_GE(csv.size(), 2u);
+  const std::vector<std::string> header = split(csv[0], ','), row = split(csv[1], ',');
+  ASSERT_EQ(header.size(), row.size());
+  auto column = [&](const std::string& name) {
+    const auto at = std::find(header.begin(), header.end(), name);
+    return at == header.end() ? std::string("(none)") : row[std::size_t(at - header.begin())];
+  };
+  EXPECT_EQ(column("astronomical_end_status"), "unsettled");
+  EXPECT_EQ(column("astronomical_end_time"), "00:08:47");
+  EXPECT_EQ(column("astronomical_end_day"), "following");
+  std::string table_row;
+  for (const std::string& line : split(run("--days=1"), '\n'))
+    if (line.starts_with(" 2004-03-11")) table_row = line;
+  EXPECT_NE(table_row.find("f00:09 180"), std::string::npos) << table_row;
+}
+
+// A date without a transit at the observer (the zone puts the transits seconds
+// either side of midnight): screen 3's TRAN mark, the table's mark before the
+// time, JSON's day.transit.day and CSV's transit_day name the same day.
+TEST(OptionRun, TheTransitOfAnotherDayIsMarkedInEveryFormat) {
+  for (const auto& [zone, mark, name] :
+       {std::tuple<const char*, char, const char*>{"--zone=12.021", 'f', "following"},
+        {"--zone=12.025", 'p', "previous"},
+        {"--zone=12.03", ' ', "same"}}) {
+    const std::vector<std::string> base = {"--lat=40N", "--lon=0", zone, "--date=2020-12-22"};
+    auto run = [&base](std::vector<std::string> more) {
+      std::vector<std::string> args = base;
+      args.insert(args.end(), more.begin(), more.end());
+      const ProcessResult r = run_program_piped("", 20, VELMORAND_BINARY, args);
+      EXPECT_EQ(r.status, 0) << joined(args) << r.err;
+      return r.out;
+    };
+    std::string tran;
+    for (const std::string& line : split(run({"--screens=3"}), '\n'))
+      if (line.starts_with(" TRAN =")) tran = line;
+    ASSERT_FALSE(tran.empty());
+    EXPECT_EQ(tran[8], mark) << tran;
+    std::string row;
+    for (const std::string& line : split(run({"--days=1"}), '\n'))
+      if (line.starts_with(" 2020-12-22")) row = line;
+    ASSERT_GT(row.size(), 17u);
+    EXPECT_EQ(row[17], mark) << row;
+    const rapidjson::Document j = parse_json(run({"--format=json"}));
+    EXPECT_EQ(json_text(j, "/day/transit/day"), name);
+    const std::vector<std::string> csv = split(run({"--format=csv"}), '\n');
+    ASSERT_GE(csv.size(), 2u);
+    EXPECT_EQ(split(csv[1], ',')[3], name);
+    EXPECT_EQ(split(csv[1], ',')[2], json_text(j, "/day/transit/zone_time"));
   }
 }
 

@@ -112,7 +112,14 @@ TEST(SightOptions, TheTextEqualsThePipedDialogsScreensWithTheSightScreenAfterScr
     for (const std::string& line : place.dialog) script += line + "\n";
     for (const std::string& line : sight.dialog) script += line + "\n";
     script += "y\ny\ny\nn\n";
-    const ProcessResult piped = run_program_piped(script, 20, VELMORAND_BINARY, {"--sight"});
+    // The method said on one side: options by default find the events at the
+    // observer and the dialog at Greenwich. Every other run gives the dialog
+    // --events=observer, the others give the options --events=greenwich.
+    const bool observer = i % 2 == 1;
+    const std::vector<std::string> dialog_settings =
+        observer ? std::vector<std::string>{"--sight", "--events=observer"}
+                 : std::vector<std::string>{"--sight"};
+    const ProcessResult piped = run_program_piped(script, 20, VELMORAND_BINARY, dialog_settings);
     ASSERT_EQ(piped.status, 0) << script << piped.err;
     const std::vector<std::string> s = piped_sight_screens(piped.out);
     ASSERT_EQ(s.size(), 4u) << script;
@@ -120,6 +127,7 @@ TEST(SightOptions, TheTextEqualsThePipedDialogsScreensWithTheSightScreenAfterScr
 
     std::vector<std::string> args = place.options;
     args.insert(args.end(), sight.options.begin(), sight.options.end());
+    if (!observer) args.push_back("--events=greenwich");
     const ProcessResult direct = run_program_piped("", 20, VELMORAND_BINARY, args);
     ASSERT_EQ(direct.status, 0) << joined(args) << direct.err;
     EXPECT_EQ(direct.err, "");
@@ -260,8 +268,11 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
       split(run_program_piped("", 20, VELMORAND_BINARY, args).out, '\n');
   ASSERT_EQ(rows.size(), 7u);  // the header, 5 days and the empty rest after the last CRLF
   const std::vector<std::string> header = split(rows[0].substr(0, rows[0].size() - 1), ',');
-  ASSERT_EQ(header.size(), 5u + 8 * 4 + 3 + 22);
-  EXPECT_EQ(header[40], "hs_deg");
+  // The date, the weekday, the transit's four, four for each event, the
+  // daylight's two and the method, then the sight's.
+  constexpr std::size_t first_sight_column = 6 + 8 * 4 + 3;
+  ASSERT_EQ(header.size(), first_sight_column + 22);
+  EXPECT_EQ(header[first_sight_column], "hs_deg");
   const char* dates[] = {"2004-12-29", "2004-12-30", "2004-12-31", "2005-01-01", "2005-01-02"};
   for (std::size_t d = 0; d < 5; ++d) {
     const rapidjson::Value& day = json_at(j, "/days/" + std::to_string(d));
@@ -284,7 +295,7 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
     // The CSV row's sight: the JSON's names and values, every number the same.
     const std::vector<std::string> f = split(rows[d + 1].substr(0, rows[d + 1].size() - 1), ',');
     ASSERT_EQ(f.size(), header.size()) << rows[d + 1];
-    for (std::size_t c = 40; c < header.size(); ++c) {
+    for (std::size_t c = first_sight_column; c < header.size(); ++c) {
       const rapidjson::Value& v = json_at(day, "/sextant/" + header[c]);
       if (v.IsNumber())
         EXPECT_EQ(std::stod(f[c]), v.GetDouble()) << header[c];

@@ -191,14 +191,19 @@ TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
 // degrees below the horizon, and the trial times for the end of astronomical
 // twilight alternate between two instants about a minute apart, one on
 // either side of "always above". The search stops at its limit and finishes
-// the event with the latest time.
+// the event with the latest time, unsettled; the others settle.
 TEST(EventSearch, UnsettledSearchStopsAtItsLimit) {
   const Search s = search({{2004, 3, 11}, 64.5}, -68.73, 0, 0);
   const EventResult& e = s.result.events[7];
   EXPECT_EQ(e.iterations, max_event_iterations);
+  EXPECT_EQ(e.status, EventStatus::unsettled);
+  EXPECT_TRUE(has_time(e.status));
   EXPECT_EQ(s.result.previous_event_time_hours, e.event_ut_hours);
   EXPECT_TRUE(std::isfinite(e.event_time_hours));
-  for (int n = 0; n < 7; ++n) EXPECT_LT(s.result.events[n].iterations, max_event_iterations);
+  for (int n = 0; n < 7; ++n) {
+    EXPECT_LT(s.result.events[n].iterations, max_event_iterations);
+    EXPECT_NE(s.result.events[n].status, EventStatus::unsettled);
+  }
 }
 
 // The passage against properties of the Sun itself: at the ephemeris transit

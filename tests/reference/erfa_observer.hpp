@@ -1,6 +1,7 @@
 #pragma once
 // The ERFA Sun interpolated over a few days for one observer, with the
-// observer's altitude of it (test support for the reference root-finds).
+// observer's altitude of it, geocentric or topocentric (test support for the
+// reference root-finds).
 
 #include <erfa.h>
 #include <erfam.h>
@@ -19,10 +20,20 @@ namespace velmorand {
 // the Moon's monthly perturbation and nutation, leave well under a
 // milliarcsecond at that spacing: InterpolatedErfaSunAgreesWithErfa); the mean
 // sidereal time is eraGmst82 itself.
+//
+// The altitude the root-finds use (altitude_deg) is the geocentric one, or,
+// with SunSeenFrom::observer, the one seen from the observer on ERFA's WGS84
+// ellipsoid at height 0: the Sun's geocentric vector of date (its distance
+// from eraEpv00) less the observer's (eraGd2gc), both in the frame that turns
+// with the observer's meridian, then eraHd2ae with the geodetic latitude.
+// Polar motion and the diurnal aberration (under 0.33") are left out.
+enum class SunSeenFrom { earth_centre, observer };
+
 class ErfaObserver {
  public:
-  ErfaObserver(double jd_first, double days, double delta_t, double lat_deg, double lon_deg)
-      : first_(jd_first), lat_(lat_deg * ERFA_DD2R), lon_(lon_deg * ERFA_DD2R) {
+  ErfaObserver(double jd_first, double days, double delta_t, double lat_deg, double lon_deg,
+               SunSeenFrom seen_from = SunSeenFrom::earth_centre)
+      : first_(jd_first), lat_(lat_deg * ERFA_DD2R), lon_(lon_deg * ERFA_DD2R), seen_(seen_from) {
     const int n = static_cast<int>(std::ceil(days / step)) + 1;
     for (int i = 0; i < n; ++i) {
       const double jd = first_ + i * step;
@@ -32,7 +43,12 @@ class ErfaObserver {
       ra_.push_back(ra);
       dec_.push_back(sun.dec_deg * ERFA_DD2R);
       eqeq_.push_back(eraEqeq94(jd, 0));
+      distance_.push_back(sun.distance_au);
     }
+    // The observer in metres, x on the observer's meridian, y 90 degrees east.
+    double xyz[3];
+    eraGd2gc(ERFA_WGS84, 0, lat_, 0, xyz);
+    for (int i = 0; i < 3; ++i) observer_au_[i] = xyz[i] / ERFA_DAU;
   }
 
   double declination_deg(double jd) const { return interpolate(dec_, jd) * ERFA_DR2D; }
@@ -42,12 +58,38 @@ class ErfaObserver {
     return eraGmst82(jd, 0) + interpolate(eqeq_, jd) - interpolate(ra_, jd);
   }
 
-  // Geocentric altitude of the Sun's centre, degrees.
+  // The altitude of the Sun's centre that the root-finds use, degrees: the
+  // geocentric one, or with SunSeenFrom::observer the topocentric one.
   double altitude_deg(double jd) const {
+    return seen_ == SunSeenFrom::observer ? topocentric_altitude_deg(jd)
+                                          : geocentric_altitude_deg(jd);
+  }
+
+  // Geocentric altitude of the Sun's centre, degrees.
+  double geocentric_altitude_deg(double jd) const {
     double az, el;
     eraHd2ae(greenwich_hour_angle(jd) + lon_, interpolate(dec_, jd), lat_, &az, &el);
     return el * ERFA_DR2D;
   }
+
+  // Topocentric altitude of the Sun's centre for the observer on the WGS84
+  // ellipsoid, degrees.
+  double topocentric_altitude_deg(double jd) const {
+    const double ha = greenwich_hour_angle(jd) + lon_;
+    double sun[3];
+    eraS2p(-ha, interpolate(dec_, jd), interpolate(distance_, jd), sun);  // longitude east = -ha
+    double observer[3] = {observer_au_[0], observer_au_[1], observer_au_[2]};
+    double seen[3];
+    eraPmp(sun, observer, seen);
+    double east, dec;
+    eraC2s(seen, &east, &dec);
+    double az, el;
+    eraHd2ae(-east, dec, lat_, &az, &el);
+    return el * ERFA_DR2D;
+  }
+
+  // The Sun's distance from the Earth's centre, AU.
+  double distance_au(double jd) const { return interpolate(distance_, jd); }
 
   // The instant in [a, b] of the lowest altitude (sign +1) or the highest
   // (sign -1), by `iterations` steps of a golden-section search; the interval
@@ -120,7 +162,9 @@ class ErfaObserver {
   }
 
   double first_, lat_, lon_;
-  std::vector<double> ra_, dec_, eqeq_;
+  SunSeenFrom seen_;
+  std::vector<double> ra_, dec_, eqeq_, distance_;
+  double observer_au_[3] = {0, 0, 0};
 };
 
 }  // namespace velmorand

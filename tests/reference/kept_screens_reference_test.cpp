@@ -146,7 +146,7 @@ void expect_events_agree(const PassResult& s) {
     // latitude; at the observer's own meridian it comes longitude / 15 hours later.
     const double ut = e.event_ut_hours - o.longitude_deg / 15;
     const double nova = libnova_event_hours(jd0, o, k, morning, ut);
-    if (e.status != EventStatus::found) {
+    if (!has_time(e.status)) {
       EXPECT_TRUE(std::isnan(nova)) << k << " libnova finds " << nova;
       continue;
     }

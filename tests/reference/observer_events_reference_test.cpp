@@ -1,6 +1,7 @@
 // The events found at the observer (find_observer_events) against an
-// independent root-find: ERFA's apparent Sun of date (erfa_sun.hpp), its
-// sidereal time and eraHd2ae for the observer's altitude of the Sun's centre
+// independent root-find: ERFA's apparent Sun of date (erfa_sun.hpp) at its
+// distance, its sidereal time, the observer on ERFA's WGS84 ellipsoid and
+// eraHd2ae for the topocentric altitude of the Sun's centre
 // (erfa_observer.hpp), sampled every two minutes over the observer's date in
 // zone time; each change of side of an event's altitude is refined by regula
 // falsi, and each extreme of the samples by golden section, so that a touch of
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "navigation/observer_events.hpp"
+#include "navigation/parallax_in_altitude.hpp"
 #include "reference/erfa_observer.hpp"
 
 namespace velmorand {
@@ -51,6 +53,14 @@ constexpr double shallow_arcsec = 5;
 // difference, and 0.05 s of refinement at the steepest rate (0.25 degree a
 // minute, 0.75").
 constexpr double residual_limit_arcsec = shallow_arcsec + 0.75;
+
+// The Sun's equatorial horizontal parallax from ERFA's distance and the
+// equatorial radius of ERFA's WGS84 ellipsoid, degrees.
+double erfa_horizontal_parallax_deg(double distance_au) {
+  double a_m, f;
+  eraEform(ERFA_WGS84, &a_m, &f);
+  return std::asin(a_m / (distance_au * ERFA_DAU)) * ERFA_DR2D;
+}
 
 struct Case {
   int year, month, day;
@@ -182,13 +192,14 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
   const int count = std::max(200, static_cast<int>(3000 * scale_from_environment()));
   const EventTable table = prepare_event_table();
   double transit_worst_s = 0, transit_alt_worst = 0, dur_worst_s = 0;
-  int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0;
+  int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0, unsettled = 0;
   for (const Case& c : seeded_cases(count)) {
     ln_date date{c.year, c.month, c.day, 0, 0, 0.0};
     const double jd0 = ln_get_julian_day(&date);
     const double delta_t = ln_get_dynamical_time_diff(jd0);
     const double first = jd0 - c.zone_hours / 24, last = first + 1;
-    const ErfaObserver sun(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg);
+    const ErfaObserver sun(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg,
+                           SunSeenFrom::observer);
     const ErfaDate ref(sun, first, last);
     const ObserverEvents ours =
         find_observer_events({double(c.year), double(c.month), double(c.day), delta_t,
@@ -223,7 +234,8 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
             break;
           }
         if (r && r->depth_arcsec < shallow_arcsec) ++band.shallow_seen;
-        if (e.status != EventStatus::found) {
+        unsettled += e.status == EventStatus::unsettled;
+        if (!has_time(e.status)) {
           not_on_date += e.status == EventStatus::not_on_date;
           ++band.always;
           const EventStatus want = reference_status(all, rising, ref.first_altitude(), h0);
@@ -241,7 +253,11 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
         EXPECT_LE(e.event_time_hours, 24) << where(k, rising);
         const double residual = std::fabs(sun.altitude_deg(jd) - h0) * 3600;
         EXPECT_LE(residual, residual_limit_arcsec) << where(k, rising);
-        EXPECT_LE(std::fabs(e.computed_altitude_deg - h0) * 3600, 1) << where(k, rising);
+        // The program's own Hc there (geocentric) less its parallax in
+        // altitude, with ERFA's parallax, is the event's altitude.
+        const double own = topocentric_altitude_deg(
+            e.computed_altitude_deg, erfa_horizontal_parallax_deg(sun.distance_au(jd)));
+        EXPECT_LE(std::fabs(own - h0) * 3600, 1) << where(k, rising);
         const double seconds = r ? std::fabs(jd - r->jd) * 86400 : 1e9;
         if (seconds > 120) {
           // No reference crossing near the one found: the ERFA Sun passes
@@ -265,7 +281,7 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
       // The reference's first crossings not found at all must be shallow.
       for (int evening = 0; evening <= 1; ++evening) {
         const EventResult& e = ours.events[std::size_t(4 * evening + k)];
-        if (e.status == EventStatus::found) continue;
+        if (has_time(e.status)) continue;
         for (const RefCrossing& x : all)
           if (x.rising == !evening) {
             EXPECT_LT(x.depth_arcsec, shallow_arcsec) << where(k, !evening) << " missed";
@@ -293,7 +309,9 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
                   sun.upper_transit(ref_transit + (t_jd < first ? 1 : -1)) >= last)
           << where(0, true) << " a transit on the date";
     }
-    const double transit_alt = std::fabs(sun.altitude_deg(ref_transit) - t.computed_altitude_deg);
+    // TRAN's altitude is the sight reduction's Hc, geocentric.
+    const double transit_alt =
+        std::fabs(sun.geocentric_altitude_deg(ref_transit) - t.computed_altitude_deg);
     transit_alt_worst = std::max(transit_alt_worst, transit_alt * 3600);
     EXPECT_LE(transit_alt * 3600, shallow_arcsec) << where(0, true) << " transit altitude";
 
@@ -340,9 +358,9 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
   std::printf(
       "  NOT THIS DAY %d; transit within %.3f s, its altitude within %.2f\"; %d transits off the "
       "date; DUR within %.2f s where no crossing is shallow; at most %d evaluations of the place "
-      "per event\n",
+      "per event, %d unsettled\n",
       not_on_date, transit_worst_s, transit_alt_worst, previous_or_following_transits, dur_worst_s,
-      iterations_worst);
+      iterations_worst, unsettled);
 
   EXPECT_GT(all.events, count * 4);
   EXPECT_GT(all.steep, all.events / 2);
@@ -384,6 +402,102 @@ TEST(ObserverEventsReference, TransitOffTheDateAndPolarDayAndNight) {
     EXPECT_EQ(e.events[0].status, p.status) << p.latitude_deg;
     EXPECT_EQ(e.events[4].status, p.status) << p.latitude_deg;
     EXPECT_EQ(e.daylight_duration_hours, p.daylight_hours) << p.latitude_deg;
+  }
+}
+
+// The program's parallax in altitude, arcsin(sin HP cos h) on a spherical
+// Earth, against ERFA's own topocentric route (the Sun's vector less the
+// observer's on the WGS84 ellipsoid, erfa_observer.hpp) at random instants
+// and places, with HP from ERFA's distance: they differ by the ellipsoid's
+// flattening (the observer's radius 0.3 % short of the equatorial one at the
+// poles, and the vertical up to 11.5' off the radius), a few hundredths of a
+// second of arc of an 8.8" parallax.
+TEST(ObserverEventsReference, ParallaxInAltitudeAgainstErfasTopocentricRoute) {
+  std::mt19937_64 rng(88);
+  std::uniform_real_distribution<double> jd(2415020.5, 2488069.5), latitude(-90, 90),
+      longitude(-180, 180), within(0.1, 0.4);
+  double worst = 0, largest = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const double t0 = std::floor(jd(rng)) + 0.5;
+    const ErfaObserver sun(t0, 0.5, 69, latitude(rng), longitude(rng), SunSeenFrom::observer);
+    const double t = t0 + within(rng);
+    const double h = sun.geocentric_altitude_deg(t);
+    const double erfa_p = (h - sun.topocentric_altitude_deg(t)) * 3600;
+    const double ours =
+        parallax_in_altitude_deg(h, erfa_horizontal_parallax_deg(sun.distance_au(t))) * 3600;
+    worst = std::max(worst, std::fabs(ours - erfa_p));
+    largest = std::max(largest, erfa_p);
+  }
+  std::printf("parallax in altitude vs ERFA's WGS84 route: largest %.3f\", off by at most %.3f\"\n",
+              largest, worst);
+  EXPECT_GT(largest, 8.6);  // the Sun near the horizon somewhere: the parallax is HP there
+  EXPECT_LT(worst, 0.06);
+}
+
+// Slow crossings near the poles, where the parallax moves an event by many
+// seconds: 77 deg 51' S 166 deg 40' E, zone 12, on 2026 April 24 (the Sun
+// rises for about 80 minutes around noon) and October 23 (it rises after a
+// short night and does not set), and 69 deg 39' N 18 deg 57' E, zone 1, on
+// 2026 August 31 (the Sun goes down to about -12 degrees at midnight). Each
+// event's status is the ERFA root-find's, and each time is within what the
+// two Suns' places explain there (shallow_arcsec at the ERFA altitude's rate);
+// the geocentric altitude, the same root-find without the parallax, is
+// further from the program's topocentric times at every sunrise and sunset.
+TEST(ObserverEventsReference, SlowPolarCrossingsAgainstErfasTopocentricSun) {
+  struct Day {
+    int year, month, day;
+    double latitude_deg, longitude_deg, zone_hours;
+  };
+  const Day days[] = {{2026, 4, 24, -(77 + 51.0 / 60), 166 + 40.0 / 60, 12},
+                      {2026, 10, 23, -(77 + 51.0 / 60), 166 + 40.0 / 60, 12},
+                      {2026, 8, 31, 69 + 39.0 / 60, 18 + 57.0 / 60, 1}};
+  const EventTable table = prepare_event_table();
+  for (const Day& c : days) {
+    ln_date date{c.year, c.month, c.day, 0, 0, 0.0};
+    const double jd0 = ln_get_julian_day(&date);
+    const double delta_t = ln_get_dynamical_time_diff(jd0);
+    const double first = jd0 - c.zone_hours / 24, last = first + 1;
+    const ErfaObserver topocentric(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg,
+                                   SunSeenFrom::observer);
+    const ErfaObserver geocentric(first - 1, 3, delta_t, c.latitude_deg, c.longitude_deg);
+    const ErfaDate ref(topocentric, first, last), ref_geo(geocentric, first, last);
+    const ObserverEvents ours =
+        find_observer_events({double(c.year), double(c.month), double(c.day), delta_t,
+                              c.latitude_deg, c.longitude_deg, c.zone_hours},
+                             table);
+    std::printf("%04d-%02d-%02d lat %.3f:", c.year, c.month, c.day, c.latitude_deg);
+    for (int k = 0; k < 4; ++k) {
+      const double h0 = event_altitude_deg[std::size_t(k)];
+      const std::vector<RefCrossing> all = ref.crossings(h0), all_geo = ref_geo.crossings(h0);
+      for (int evening = 0; evening <= 1; ++evening) {
+        const bool rising = !evening;
+        const EventResult& e = ours.events[std::size_t(4 * evening + k)];
+        const EventStatus want = reference_status(all, rising, ref.first_altitude(), h0);
+        ASSERT_EQ(e.status, want) << c.month << " " << event_kind_names[std::size_t(k)] << " "
+                                  << evening;
+        if (!has_time(e.status)) continue;
+        const auto first_of = [rising](const std::vector<RefCrossing>& v) {
+          return std::find_if(v.begin(), v.end(),
+                              [rising](const RefCrossing& x) { return x.rising == rising; });
+        };
+        const auto r = first_of(all);
+        const double jd = first + (e.event_ut_hours + c.zone_hours) / 24;
+        const double seconds = std::fabs(jd - r->jd) * 86400;
+        const double rate_arcsec_s = std::fabs(topocentric.altitude_deg(r->jd + 30.0 / 86400) -
+                                               topocentric.altitude_deg(r->jd - 30.0 / 86400)) *
+                                     3600 / 60;
+        EXPECT_LE(seconds, std::max(1.0, shallow_arcsec / rate_arcsec_s))
+            << c.month << " " << event_kind_names[std::size_t(k)] << " " << evening;
+        const auto g = first_of(all_geo);
+        const double geo_seconds = g == all_geo.end() ? 1e9 : std::fabs(jd - g->jd) * 86400;
+        if (k == 0) {
+          EXPECT_GT(geo_seconds, seconds) << c.month << " " << evening;
+        }
+        std::printf(" %s%s %.1f s (geocentric %.1f s)", event_kind_names[std::size_t(k)],
+                    rising ? "+" : "-", seconds, geo_seconds);
+      }
+    }
+    std::printf("\n");
   }
 }
 

@@ -98,7 +98,8 @@ std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double d
     const EventResult& e = found.events[n];
     out[n].morning = e.event_direction == EventDirection::morning;
     out[n].kind = static_cast<int>(index_of(e.kind));
-    out[n].status = e.status == EventStatus::found          ? Status::found
+    // An unsettled event has its time as a found one does.
+    out[n].status = has_time(e.status)                      ? Status::found
                     : e.status == EventStatus::always_above ? Status::always_above
                                                             : Status::always_below;
     out[n].jd_ut1 = jd0 + (e.event_time_hours + 24 * day_offset(e.event_day)) / 24;

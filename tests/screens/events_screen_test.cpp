@@ -55,6 +55,9 @@ TEST(EventLine, LabelsWordsDayMarksAndAlwaysTexts) {
        " ALWAYS BELOW           SUN SET\n"},
       {event(evening, 1, EventStatus::not_on_date, EventDay::same, 0, 0), ", LOCAL TIME",
        " NOT THIS DAY           SUN SET\n"},
+      // Unsettled: its time, day mark and azimuth exactly as a found one's.
+      {event(evening, 4, EventStatus::unsettled, EventDay::following, 0.14643888, 180.26), ", GMT",
+       " ASTR = f 0:08:47 (180) ASTRONOMICAL TWILIGHT END, GMT, FOLLOWING DAY\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(event_line(c.e, c.place), c.line);
 }
