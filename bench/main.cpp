@@ -97,6 +97,7 @@ void print_table(const MedianReporter& r) {
   row("day's events, screens' method", "BM_day_events_screens", nullptr, nullptr);
   row("whole pass / libnova equivalent", "BM_whole_pass", nullptr, "BM_nova_pass_equivalent");
   row("text of the three screens", "BM_three_screens", nullptr, nullptr);
+  row("reading a one-pass command line", "BM_one_pass_arguments", nullptr, nullptr);
 
   std::printf("day's events: observer's method / screens' method = %s (goal: at most 2)\n",
               ratio(r.ns("BM_day_events_observer"), r.ns("BM_day_events_screens")).c_str());

@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
+#include "app/options.hpp"
 #include "earth/nutation.hpp"
 #include "navigation/events.hpp"
 #include "navigation/observer_events.hpp"
@@ -111,6 +113,14 @@ void BM_day_events_observer(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(find_observer_events(days[i++ % days.size()], table));
 }
 BENCHMARK(BM_day_events_observer);
+
+// Reading the command line of a one-pass run: getopt_long and the scanners of
+// the values, up to the checked request.
+void BM_one_pass_arguments(benchmark::State& st) {
+  const std::vector<std::string> arguments = {"--lat=40N", "--lon=75W", "--date=2004-09-30"};
+  for (auto _ : st) benchmark::DoNotOptimize(action_for_arguments(arguments));
+}
+BENCHMARK(BM_one_pass_arguments);
 
 }  // namespace
 }  // namespace velmorand::bench

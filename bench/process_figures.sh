@@ -7,7 +7,11 @@
 #   piped passes per second: one process, 1000 passes through pipes, the first
 #     with real answers, the rest taking every default;
 #   write calls per pass: strace -f -c over the same 1000 passes;
-#   peak memory: the maximum resident set size of both runs.
+#   peak memory: the maximum resident set size of both runs;
+#   runs from options: a one-pass option run (text) and a year's table
+#     (--days=365), each beside --version run the same way, so that what
+#     reading the options and computing cost shows above the process's own
+#     start and exit.
 # Usage: bench/process_figures.sh [path/to/velmorand]
 set -euo pipefail
 
@@ -59,6 +63,32 @@ done | median >"$TMP/true_ns"
 /usr/bin/time -f '%M' -o "$TMP/start_rss" "$BIN" </dev/null >/dev/null 2>&1 || true
 start_rss=$(tail -n 1 "$TMP/start_rss")
 
+# Runs from options against --version: each round runs the three commands
+# STARTS times, one after the other, so that a busy spell falls on all three.
+one_pass=(--lat=40N --lon=75W --date=2004-09-30)
+year=("${one_pass[@]}" --days=365)
+if ! "$BIN" "${one_pass[@]}" | grep -q 'SUN MERIDIAN PASSAGE' ||
+  [ "$("$BIN" "${year[@]}" | grep -c '^ 200[45]-')" -ne 365 ]; then
+  echo "process_figures: the option runs do not give a pass and a year's table" >&2
+  exit 1
+fi
+per_run_ns() {
+  local t0 t1 k
+  t0=$(now_ns)
+  for ((k = 0; k < STARTS; ++k)); do "$BIN" "$@" </dev/null >/dev/null 2>&1; done
+  t1=$(now_ns)
+  echo "$(( (t1 - t0) / STARTS ))"
+}
+: >"$TMP/version_runs"; : >"$TMP/one_pass_runs"; : >"$TMP/year_runs"
+for ((r = 0; r < REPEATS; ++r)); do
+  per_run_ns --version >>"$TMP/version_runs"
+  per_run_ns "${one_pass[@]}" >>"$TMP/one_pass_runs"
+  per_run_ns "${year[@]}" >>"$TMP/year_runs"
+done
+version_ns=$(median <"$TMP/version_runs")
+one_pass_ns=$(median <"$TMP/one_pass_runs")
+year_ns=$(median <"$TMP/year_runs")
+
 # 1000 piped passes in one process.
 run_passes() { cat "$TMP/input" | "$BIN" | cat >"$TMP/passes.out"; }
 run_passes
@@ -83,11 +113,16 @@ writes=${writes:-0}
 bytes=$(wc -c <"$TMP/passes.out")
 
 awk -v s="$(cat "$TMP/start_ns")" -v e="$(cat "$TMP/true_ns")" -v p="$(cat "$TMP/passes_ns")" -v n="$PASSES" \
-  -v w="$writes" -v b="$bytes" -v rs="$start_rss" -v rp="$passes_rss" -v bin="$BIN" 'BEGIN {
+  -v w="$writes" -v b="$bytes" -v rs="$start_rss" -v rp="$passes_rss" -v bin="$BIN" \
+  -v v="$version_ns" -v o="$one_pass_ns" -v y="$year_ns" 'BEGIN {
   printf "Whole-process figures of %s (times: medians of 5 runs)\n", bin
   printf "  start-up to the first prompt   %8.3f ms (whole run, input at end of file;\n", s / 1e6
   printf "                                          /bin/true run the same way: %.3f ms)\n", e / 1e6
   printf "  piped passes per second        %8.0f (%d passes in %.1f ms)\n", n / (p / 1e9), n, p / 1e6
   printf "  write calls per pass           %8.2f (%d calls, %d bytes)\n", w / n, w, b
   printf "  peak memory                    %8d kB at the first prompt, %d kB after %d passes\n", rs, rp, n
+  printf "  --version                      %8.3f ms (whole run)\n", v / 1e6
+  printf "  one pass from options          %8.3f ms (%.3f ms above --version;\n", o / 1e6, (o - v) / 1e6
+  printf "                                          --lat=40N --lon=75W --date=2004-09-30)\n"
+  printf "  a year'"'"'s table from options    %8.3f ms (%.3f ms above --version; --days=365)\n", y / 1e6, (y - v) / 1e6
 }'

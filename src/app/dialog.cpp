@@ -6,6 +6,7 @@
 
 #include "app/delta_t.hpp"
 #include "console/entry_fields.hpp"
+#include "text/number_grammar.hpp"
 #include "timescales/julian_day.hpp"
 
 namespace velmorand {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +13,9 @@
 
 #include "app/dialog.hpp"
 #include "console/console.hpp"
-#include "console/entry_fields.hpp"
+#include "text/number_grammar.hpp"
+#include "text/shown_value.hpp"
+#include "text/value_forms.hpp"
 
 namespace velmorand {
 
@@ -174,39 +175,38 @@ struct Refusal {
   std::string check;
 };
 
-double number_of(const std::string& text) {
-  errno = 0;
-  const double value = std::strtod(text.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(value)) throw Refusal{"the number is beyond range"};
-  return value;
+// A number of the grammar (text/number_grammar.hpp), as the value's forms
+// give its fields.
+double number_of(std::string_view number) {
+  const NumberReading reading = read_number(number);
+  if (!reading.in_range) throw Refusal{"the number is beyond range"};
+  return reading.value;
 }
 
 void require(const std::string& message) {
   if (!message.empty()) throw Refusal{lower(message)};
 }
 
-CalendarDate parse_date(const std::string& value) {
-  static const std::regex form(R"(([+-]?[0-9]+)-([0-9]+)-([0-9]+))");
-  std::smatch m;
-  if (!std::regex_match(value, m, form)) throw Refusal{"the date must be Y-M-D, as 2004-09-30"};
-  const CalendarDate date{number_of(m[1]), number_of(m[2]), number_of(m[3])};
+CalendarDate parse_date(std::string_view value) {
+  const std::optional<DateForm> form = scan_date_form(value);
+  if (!form) throw Refusal{"the date must be Y-M-D, as 2004-09-30"};
+  const CalendarDate date{number_of(form->year), number_of(form->month), number_of(form->day)};
   require(date_check(date.year, date.month, date.day));
   return date;
 }
 
-ClockTime parse_time(const std::string& value) {
-  static const std::regex form(R"(([0-9]+):([0-9]+)(:([0-9]+\.?[0-9]*|\.[0-9]+))?)");
-  std::smatch m;
-  if (!std::regex_match(value, m, form))
-    throw Refusal{"the time must be H:M or H:M:S, as 12:00 or 6:30:15.5"};
-  const ClockTime time{number_of(m[1]), number_of(m[2]), m[4].matched ? number_of(m[4]) : 0};
+ClockTime parse_time(std::string_view value) {
+  const std::optional<ClockForm> form = scan_clock_form(value);
+  if (!form) throw Refusal{"the time must be H:M or H:M:S, as 12:00 or 6:30:15.5"};
+  const ClockTime time{number_of(form->hour), number_of(form->minute),
+                       form->second.empty() ? 0 : number_of(form->second)};
   require(time_check(time.hour, time.minute, time.second, "U"));
   return time;
 }
 
 // A number by the dialog's reply grammar (numeric_value): an optional sign,
 // digits with at most one point, an optional exponent with E, e, D or d.
-double parse_number(const std::string& value, const char* what) {
+double parse_number(std::string_view value, const char* what) {
   const std::optional<double> number = numeric_value(value);
   if (!number) throw Refusal{std::string("not a number of ") + what};
   return *number;
@@ -214,20 +214,16 @@ double parse_number(const std::string& value, const char* what) {
 
 // An angle option: D[:M] with a hemisphere letter, or signed decimal degrees
 // (positive for `positive`, N or E).
-AngleAnswer parse_angle(const std::string& value, char positive, char negative) {
-  static const std::regex lettered(
-      R"(([+-]?[0-9]+\.?[0-9]*|[+-]?\.[0-9]+)(:([0-9]+\.?[0-9]*|\.[0-9]+))?([A-Za-z]))");
-  static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
-  std::smatch m;
+AngleAnswer parse_angle(std::string_view value, char positive, char negative) {
   AngleAnswer a;
-  if (std::regex_match(value, m, lettered)) {
-    a.degrees = number_of(m[1]);
-    a.minutes = m[3].matched ? number_of(m[3]) : 0;
+  if (const std::optional<LetteredAngleForm> form = scan_lettered_angle(value)) {
+    a.degrees = number_of(form->degrees);
+    a.minutes = form->minutes.empty() ? 0 : number_of(form->minutes);
     a.letter =
-        std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(m[4].str()[0]))));
+        std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(form->letter))));
     if (a.letter[0] != positive && a.letter[0] != negative)
       throw Refusal{std::string("the letter must be ") + positive + " or " + negative};
-  } else if (std::regex_match(value, decimal)) {
+  } else if (is_signed_decimal(value)) {
     const double x = number_of(value);
     a.degrees = std::fabs(x);
     a.letter = std::string(1, value[0] == '-' ? negative : positive);
@@ -238,14 +234,14 @@ AngleAnswer parse_angle(const std::string& value, char positive, char negative) 
   return a;
 }
 
-AngleAnswer parse_latitude(const std::string& value) {
+AngleAnswer parse_latitude(std::string_view value) {
   AngleAnswer a = parse_angle(value, 'N', 'S');
   require(latitude_check(a.degrees, a.minutes, a.letter));
   if (!(a.minutes < 60)) throw Refusal{"minutes must be below 60"};
   return a;
 }
 
-AngleAnswer parse_longitude(const std::string& value) {
+AngleAnswer parse_longitude(std::string_view value) {
   AngleAnswer a = parse_angle(value, 'E', 'W');
   require(longitude_check(a.degrees, a.minutes, a.letter));
   if (!(a.minutes < 60)) throw Refusal{"minutes must be below 60"};
@@ -254,19 +250,14 @@ AngleAnswer parse_longitude(const std::string& value) {
   return a;
 }
 
-std::array<bool, 3> parse_screens(const std::string& value) {
-  static const std::regex form(R"([123](,[123])*)");
-  if (!std::regex_match(value, form))
-    throw Refusal{"the screens must be a comma list of 1, 2 and 3"};
-  std::array<bool, 3> screens{};
-  for (char c : value)
-    if (c != ',') screens[static_cast<std::size_t>(c - '1')] = true;
-  return screens;
+std::array<bool, 3> parse_screens(std::string_view value) {
+  const std::optional<std::array<bool, 3>> screens = scan_screen_list(value);
+  if (!screens) throw Refusal{"the screens must be a comma list of 1, 2 and 3"};
+  return *screens;
 }
 
-int parse_days(const std::string& value) {
-  static const std::regex form(R"([0-9]+)");
-  if (!std::regex_match(value, form)) throw Refusal{"days must be a whole number, 1 to 36600"};
+int parse_days(std::string_view value) {
+  if (!is_whole_number(value)) throw Refusal{"days must be a whole number, 1 to 36600"};
   const double n = number_of(value);
   if (!(n >= 1 && n <= 36600)) throw Refusal{"days must be 1 to 36600"};
   return static_cast<int>(n);
@@ -274,14 +265,11 @@ int parse_days(const std::string& value) {
 
 // The sextant altitude, D:M or decimal degrees, as the group's two fields:
 // whole degrees and minutes (decimal degrees split at the whole degree).
-void parse_hs(const std::string& value, SextantSightAnswers& a) {
-  static const std::regex dm(R"(([+-]?[0-9]+\.?[0-9]*|[+-]?\.[0-9]+):([0-9]+\.?[0-9]*|\.[0-9]+))");
-  static const std::regex decimal(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
-  std::smatch m;
-  if (std::regex_match(value, m, dm)) {
-    a.hs_degrees = number_of(m[1]);
-    a.hs_minutes = number_of(m[2]);
-  } else if (std::regex_match(value, decimal)) {
+void parse_hs(std::string_view value, SextantSightAnswers& a) {
+  if (const std::optional<DegreesMinutesForm> form = scan_degrees_minutes(value)) {
+    a.hs_degrees = number_of(form->degrees);
+    a.hs_minutes = number_of(form->minutes);
+  } else if (is_signed_decimal(value)) {
     const double x = number_of(value);
     a.hs_degrees = std::floor(x);
     a.hs_minutes = (x - a.hs_degrees) * 60;
@@ -291,12 +279,12 @@ void parse_hs(const std::string& value, SextantSightAnswers& a) {
 }
 
 // The horizon as the group's answer: S, A or the distance as typed.
-std::string parse_horizon(const std::string& value) {
+std::string parse_horizon(std::string_view value) {
   if (value == "sea") return "S";
   if (value == "artificial") return "A";
   if (!numeric_value(value))
     throw Refusal{"the horizon must be sea, artificial or a distance in nautical miles"};
-  return value;
+  return std::string(value);
 }
 
 // `given` (the sextant's options in the order given) checked by the dialog's
@@ -379,17 +367,20 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     int index = -1;
     const int code = getopt_long(argc, argv.data(), "+:", long_options, &index);
     if (code == -1) break;
-    const std::string typed = optind - 1 < argc ? texts[static_cast<std::size_t>(optind - 1)] : "";
+    // The argument as typed and the value, as a refusal line shows them.
+    const std::string typed =
+        optind - 1 < argc ? shown_value(texts[static_cast<std::size_t>(optind - 1)]) : "";
     if (code == ':') return refuse(typed + ": needs a value (" + typed + "=...)");
     if (code == '?') {
       if (optopt >= opt_help)
         return refuse("--" + std::string(option_name(optopt)) + ": takes no value");
       if (optopt != 0)
-        return refuse(std::string("-") + static_cast<char>(optopt) + ": unknown option");
+        return refuse("-" + shown_value(std::string(1, static_cast<char>(optopt))) +
+                      ": unknown option");
       return refuse(typed + ": unknown option");
     }
-    const std::string value = optarg != nullptr ? optarg : "";
-    const std::string named = "--" + std::string(option_name(code)) + "=" + value;
+    const std::string_view value = optarg != nullptr ? optarg : "";
+    const std::string named = "--" + std::string(option_name(code)) + "=" + shown_value(value);
     if (code != opt_help && code != opt_version && code != opt_events && code != opt_sight)
       computing = true;
     try {
@@ -508,7 +499,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     }
   }
   if (optind < argc)
-    return refuse(texts[static_cast<std::size_t>(optind)] +
+    return refuse(shown_value(texts[static_cast<std::size_t>(optind)]) +
                   ": not an option (the options are --name=value)");
 
   if (first_print == opt_help) {
@@ -538,7 +529,8 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   if (r.zone_local && r.dst)
     return refuse("--zone=local: not with --dst (the local offset includes daylight saving)");
   if (!r.chart_file.empty() && r.days == 0)
-    return refuse("--chart=" + r.chart_file + ": needs --days (the chart is of a table of days)");
+    return refuse("--chart=" + shown_value(r.chart_file) +
+                  ": needs --days (the chart is of a table of days)");
   if (have_screens && r.days > 0) return refuse(screens_text + ": not with --days");
   if (have_screens && r.format == OutputFormat::csv)
     return refuse(screens_text + ": not with --format=csv (the row is screen 3's)");

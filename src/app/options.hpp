@@ -78,7 +78,11 @@ extern const char* const usage_line;
 // and are checked together by the dialog's sextant_sight_check. A value that fails its check, an
 // unknown option, a missing value or --lat or --lon, an argument that is no
 // option, or two options that exclude each other refuse with status 2 and one
-// line "velmorand: <option>=<value>: <check>" on standard error.
+// line "velmorand: <option>=<value>: <check>" on standard error, the value
+// (or the argument) shown by shown_value: control bytes, bytes outside UTF-8
+// and the backslash escaped, cut after 64 characters. Values are read by the
+// scanners of text/value_forms.hpp and text/number_grammar.hpp, in time
+// linear in their length, whatever their bytes.
 CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
 
 // Writes a print or refuse action's text to `out` or `err` and returns its

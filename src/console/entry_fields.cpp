@@ -1,18 +1,14 @@
 #include "console/entry_fields.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "text/number_format.hpp"
+#include "text/number_grammar.hpp"
 
 namespace velmorand {
 
 namespace {
-
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // "? ", then one reply without its surrounding blanks.
 std::string ask(Console& console, std::string_view field) {
@@ -21,38 +17,6 @@ std::string ask(Console& console, std::string_view field) {
 }
 
 }  // namespace
-
-std::optional<double> numeric_value(std::string_view reply) {
-  std::size_t i = 0;
-  std::string number;
-  if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) number.push_back(reply[i++]);
-  bool any_digit = false;
-  while (i < reply.size() && is_digit(reply[i])) {
-    number.push_back(reply[i++]);
-    any_digit = true;
-  }
-  if (i < reply.size() && reply[i] == '.') {
-    number.push_back(reply[i++]);
-    while (i < reply.size() && is_digit(reply[i])) {
-      number.push_back(reply[i++]);
-      any_digit = true;
-    }
-  }
-  if (!any_digit) return std::nullopt;
-  if (i < reply.size() &&
-      (reply[i] == 'E' || reply[i] == 'e' || reply[i] == 'D' || reply[i] == 'd')) {
-    number.push_back('e');
-    ++i;
-    if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) number.push_back(reply[i++]);
-    if (i == reply.size() || !is_digit(reply[i])) return std::nullopt;
-    while (i < reply.size() && is_digit(reply[i])) number.push_back(reply[i++]);
-  }
-  if (i != reply.size()) return std::nullopt;  // the number is not the whole reply
-  errno = 0;
-  double value = std::strtod(number.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
-  return value;
-}
 
 std::string_view trimmed_reply(std::string_view reply) {
   std::size_t first = 0;

@@ -1,20 +1,12 @@
 #pragma once
 // The two bracketed entry fields and the two key waits.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.hpp"
 
 namespace velmorand {
-
-// The number a reply (already trimmed) is as a whole: an optional sign, digits
-// with at most one point and at least one digit, an optional exponent (E, e, D
-// or d, optional sign, at least one digit). Nothing for any other reply
-// (letters, blanks inside, a lone sign or point, hexadecimal, "nan", "inf") and
-// for a number beyond the range of a double; too small a number gives 0.
-std::optional<double> numeric_value(std::string_view reply);
 
 // The reply without the blanks and tabs before it and the blanks after it.
 std::string_view trimmed_reply(std::string_view reply);

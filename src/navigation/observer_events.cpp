@@ -23,13 +23,15 @@ constexpr double transit_step_hours = 10.0 / 3600;
 // At most this many evaluations of the Sun's place refine one instant.
 constexpr int max_refinements = 8;
 
-// The hour angle's rate bound (15.01 degrees an hour, radians) and the
-// declination's (0.0172 degree an hour, radians): they bound the curvature of
-// the sine of the altitude, |s''| <= cos(lat) (w^2 + 2 w d + d^2 + dd) +
-// |sin lat| (d^2 + dd) with w and d these rates and dd < 3e-7 the
-// declination's second derivative.
-const double hour_angle_rate_rad = 15.01 / deg_per_rad;
-const double declination_rate_rad = 0.0172 / deg_per_rad;
+// The hour angle's rate bound (15.01 degrees an hour) and the declination's
+// (0.0172 degree an hour): in radians they bound the curvature of the sine of
+// the altitude, |s''| <= cos(lat) (w^2 + 2 w d + d^2 + dd) + |sin lat| (d^2 +
+// dd) with w and d these rates and dd < 3e-7 the declination's second
+// derivative. They are turned into radians where they are used: deg_per_rad
+// is set when the program starts, and a constant of this file computed from
+// it could be set before it (a clang build did so, with infinite rates).
+constexpr double hour_angle_rate_deg = 15.01;
+constexpr double declination_rate_deg = 0.0172;
 // Samples of the date an hour apart before any halving.
 constexpr double base_step_hours = 1;
 // Below this, a touch of the level is too shallow to be looked for: the most
@@ -182,12 +184,10 @@ struct Crossing {
 // The crossings of the sine of one level over the date, in order of time.
 class CrossingScan {
  public:
-  CrossingScan(const Predictor& p, double level_sine)
-      : p_(p),
-        level_(level_sine),
-        k_(p.cos_lat() * (hour_angle_rate_rad * hour_angle_rate_rad +
-                          2 * hour_angle_rate_rad * declination_rate_rad) +
-           1e-6) {}
+  CrossingScan(const Predictor& p, double level_sine) : p_(p), level_(level_sine) {
+    const double w = hour_angle_rate_deg / deg_per_rad, d = declination_rate_deg / deg_per_rad;
+    k_ = p.cos_lat() * (w * w + 2 * w * d) + 1e-6;
+  }
 
   std::vector<Crossing> run(const std::vector<Predicted>& samples) {
     for (std::size_t i = 0; i + 1 < samples.size(); ++i) interval(samples[i], samples[i + 1]);
@@ -270,7 +270,7 @@ class CrossingScan {
 
   const Predictor& p_;
   double level_;
-  double k_;
+  double k_ = 0;
   std::vector<Crossing> found_;
 };
 

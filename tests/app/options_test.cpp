@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,107 @@ TEST(CommandLine, SightValuesAreTheSightGroupsAnswers) {
   EXPECT_EQ(action_for_arguments({"--lat=1N", "--lon=1E", "--sight", "--horizon=sea"})
                 .request.sight.horizon,
             "S");
+}
+
+// A refused value is shown in its one line as printable text: control bytes
+// and bytes outside UTF-8 escaped, a long value cut after 64 characters; the
+// rest of the line is the check's own.
+TEST(CommandLine, RefusalLinesShowTheValueEscapedAndCut) {
+  const std::string nines(400, '9'), cut = std::string(64, '9') + "...";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--lat=4\n0N"}, "--lat=4\\n0N: the latitude must be as 40N, 40:30.5N or -33.87"},
+      {{"--date=2004-09-30\r"}, "--date=2004-09-30\\r: the date must be Y-M-D, as 2004-09-30"},
+      {{"--lon=75\xb0W"}, "--lon=75\\xb0W: the longitude must be as 75W, 151:13E or 151.2"},
+      {{"--lon=75\xc2\xb0W"},  // the degree sign in UTF-8 is shown as it is
+       "--lon=75\xc2\xb0W: the longitude must be as 75W, 151:13E or 151.2"},
+      {{"--format=\x1b[2J"}, "--format=\\x1b[2J: the format must be text, json or csv"},
+      {{"--lat", nines + "N"}, "--lat=" + cut + ": the number is beyond range"},
+      {{"--days=" + nines}, "--days=" + cut + ": the number is beyond range"},
+      {{"--date=" + nines + "-1-1"}, "--date=" + cut + ": the number is beyond range"},
+      {{"--zone=" + nines}, "--zone=" + cut + ": not a number of hours"},
+      {{"--bogus=\xff\n"}, "--bogus=\\xff\\n: unknown option"},
+      {{"-\x01"}, "-\\x01: unknown option"},
+      {{"a\tb"}, "a\\tb: not an option (the options are --name=value)"},
+      {{"--lat=40N", "--lon=75W", "--chart=" + std::string(100, 'c')},
+       "--chart=" + std::string(64, 'c') + "...: needs --days (the chart is of a table of days)"},
+      {{"--lat=40N", "--lon=75W", "--screens=1\n", "--days=2"},
+       "--screens=1\\n: the screens must be a comma list of 1, 2 and 3"},
+      {{"--lat=40N", "--lon=75W", "--hs=1\x7f"},
+       "--hs=1\\x7f: the sextant altitude must be as 30:05.5 or 30.0917"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineAction a = action_for_arguments(c.arguments);
+    EXPECT_EQ(a.kind, Kind::refuse) << c.err;
+    EXPECT_EQ(a.err, "velmorand: " + c.err + "\n");
+  }
+  // Too small a number reads as 0, however long.
+  const CommandLineAction small = action_for_arguments(
+      {"--lat=0." + std::string(400, '0') + "1N", "--lon=-." + std::string(400, '0') + "1"});
+  ASSERT_EQ(small.kind, Kind::compute) << small.err;
+  EXPECT_EQ(small.request.latitude.degrees, 0);
+  EXPECT_EQ(small.request.longitude.degrees, 0);
+  EXPECT_EQ(small.request.longitude.letter, "W");  // the sign of the value typed
+}
+
+// The long options as the help lists them: "--name" and whether it takes a value.
+std::vector<std::pair<std::string, bool>> helped_options() {
+  std::vector<std::pair<std::string, bool>> names;
+  const std::string help = action_for_arguments({"--help"}).out;
+  for (std::size_t at = help.find("\n  --"); at != std::string::npos;
+       at = help.find("\n  --", at + 1)) {
+    const std::size_t start = at + 3, end = help.find_first_of(" =\n", start);
+    const std::string name = help.substr(start, end - start);
+    if (name != "zone" || names.empty() || names.back().first != "--zone")
+      names.emplace_back("--" + name, help[end] == '=');
+  }
+  return names;
+}
+
+// Values of a megabyte (digits, letters, random bytes without NUL, line ends)
+// given to every option, to an unknown option and as an argument that is no
+// option: one refusal line each, never a crash, nothing for standard output.
+TEST(CommandLine, MegabyteValuesOfEveryOptionAreRefusedInOneLine) {
+  const std::size_t megabyte = 1 << 20;
+  std::mt19937 random(30);
+  std::uniform_int_distribution<int> byte(1, 255), digit('1', '9');
+  std::string digits(megabyte, '9'), bytes(megabyte, ' ');
+  for (char& c : digits) c = static_cast<char>(digit(random));
+  for (char& c : bytes) c = static_cast<char>(byte(random));
+  const std::string values[] = {digits, std::string(megabyte, 'N'), bytes,
+                                std::string(megabyte, '\n')};
+  const std::vector<std::pair<std::string, bool>> options = helped_options();
+  ASSERT_GE(options.size(), 24u);  // every option of the table is in the help
+  std::vector<std::vector<std::string>> lines;
+  for (const auto& [name, takes_value] : options) {
+    for (const std::string& value : values) {
+      lines.push_back({name + "=" + value});
+      if (takes_value) lines.push_back({"--lat=40N", "--lon=75W", "--sight", name, value});
+    }
+  }
+  for (const std::string& value : values) {
+    lines.push_back({"--bogus=" + value});
+    lines.push_back({"--lat=40N", "--lon=75W", value});
+  }
+  lines.push_back({"--lat=" + std::string(30000, '4') + "N", "--lon=75W"});  // once SIGSEGV
+  for (const std::vector<std::string>& arguments : lines) {
+    const std::string shown = arguments.back().substr(0, 12);
+    const CommandLineAction a = action_for_arguments(arguments);
+    ASSERT_EQ(a.kind, Kind::refuse) << shown;
+    EXPECT_EQ(a.status, 2) << shown;
+    EXPECT_EQ(a.out, "") << shown;
+    EXPECT_TRUE(a.err.starts_with("velmorand: ")) << a.err.substr(0, 200);
+    EXPECT_EQ(a.err.find('\n'), a.err.size() - 1) << a.err.substr(0, 200);
+    EXPECT_LT(a.err.size(), 500u) << a.err.substr(0, 200);
+  }
+  // A megabyte that is a whole value is read as one: leading zeros.
+  const CommandLineAction days = action_for_arguments(
+      {"--lat=40N", "--lon=75W", "--days=" + std::string(megabyte, '0') + "7"});
+  ASSERT_EQ(days.kind, Kind::compute) << days.err.substr(0, 200);
+  EXPECT_EQ(days.request.days, 7);
 }
 
 std::string contents(std::FILE* f) {

@@ -8,42 +8,6 @@
 namespace velmorand {
 namespace {
 
-TEST(NumericValue, ANumberAsAWholeOrNothing) {
-  struct Case {
-    const char* reply;
-    double value;
-  };
-  const Case numbers[] = {
-      {"12", 12},     {"-5", -5},     {".5", 0.5},   {"5.", 5},     {"+1.5E3", 1500},
-      {"1d-2", 0.01}, {"1.5D2", 150}, {"2e3", 2000}, {"2E-1", 0.2}, {"-.25", -0.25},
-      {"+7", 7},      {"0031", 31},   {"1e-999", 0}, {"-0", 0},     {"4.9e-324", 4.9e-324},
-      {"2E+0", 2},
-  };
-  for (const Case& c : numbers) {
-    std::optional<double> v = numeric_value(c.reply);
-    ASSERT_TRUE(v.has_value()) << c.reply;
-    EXPECT_EQ(*v, c.value) << c.reply;
-  }
-  // Letters, a second number, blanks or a comma inside, a lone sign, point or
-  // exponent, other number forms, and magnitudes beyond a double's range.
-  const char* refused[] = {"abc",    "nan",
-                           "inf",    "-Infinity",
-                           "0x10",   "0x1p3",
-                           "2x4",    "2 4",
-                           "24abc",  "1,5",
-                           "- 5",    "-",
-                           "+",      ".",
-                           "1e",     "1e+",
-                           "e5",     "2.5.3",
-                           "1e5e",   "12abc",
-                           "1.5E3.", "--5",
-                           "5-",     "1e999",
-                           "-1D400", "\xef\xbc\x91" /* full-width 1 */,
-                           "5\t",    ""};
-  for (const char* reply : refused) EXPECT_FALSE(numeric_value(reply).has_value()) << reply;
-  EXPECT_FALSE(numeric_value(std::string(400, '9')).has_value());
-}
-
 TEST(TrimmedReply, BlanksAndTabsBeforeBlanksAfter) {
   EXPECT_EQ(trimmed_reply(" \t 12  "), "12");
   EXPECT_EQ(trimmed_reply("   "), "");

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,44 @@ TEST(Options, EventMethodRunsTheDialogWithThatMethod) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err, "velmorand: --events=local: the event method must be greenwich or observer\n");
+}
+
+// The real program given the longest argument Linux passes to a program
+// (131072 bytes with its NUL, 32 pages of 4 KiB) as the value of every option
+// that takes one, and as an unknown option and a stray argument; and the
+// 30000-digit latitude that once ended the program with SIGSEGV. Each ends
+// with status 2, exactly one line on standard error and nothing on standard
+// output.
+TEST(Options, TheLongestValuesOfEveryOptionEndWithStatusTwoAndOneLine) {
+  const std::size_t longest = 131071;
+  std::mt19937 random(131071);
+  std::uniform_int_distribution<int> byte(1, 255), digit('1', '9');
+  std::string digits(longest, ' '), bytes(longest, ' ');
+  for (char& c : digits) c = static_cast<char>(digit(random));
+  for (char& c : bytes) c = static_cast<char>(byte(random));
+  const std::string values[] = {digits, std::string(longest, 'n'), bytes,
+                                std::string(longest, '\n')};
+  const char* options[] = {"--date",    "--time",        "--delta-t", "--lat",         "--lon",
+                           "--zone",    "--screens",     "--format",  "--days",        "--chart",
+                           "--events",  "--hs",          "--limb",    "--index-error", "--eye",
+                           "--horizon", "--temperature", "--pressure"};
+  std::vector<std::vector<std::string>> runs;
+  for (const std::string& value : values) {
+    for (const char* option : options) runs.push_back({"--sight", option, value});
+    runs.push_back({"--tdt=" + value.substr(0, longest - 6)});
+    runs.push_back({"--bogus=" + value.substr(0, longest - 8)});
+    runs.push_back({"--lat=40N", "--lon=75W", value});
+  }
+  runs.push_back({"--lat=" + std::string(30000, '4') + "N", "--lon=75W"});
+  for (const std::vector<std::string>& arguments : runs) {
+    const std::string name = arguments.size() > 1 ? arguments[1] : arguments[0].substr(0, 8);
+    const ProcessResult r = run_program_piped("", 20, VELMORAND_BINARY, arguments);
+    ASSERT_TRUE(r.exited) << name << (r.signaled ? " ended by a signal" : " timed out");
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_EQ(r.out, "") << name;
+    EXPECT_TRUE(r.err.starts_with("velmorand: ")) << name << ": " << r.err.substr(0, 200);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << name << ": " << r.err.substr(0, 200);
+  }
 }
 
 TEST(Options, SightAloneAsksTheSightAndShowsItsScreen) {

@@ -1,0 +1,105 @@
+#include "command_line_harness.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/option_run.hpp"
+#include "app/options.hpp"
+
+namespace velmorand::test {
+
+namespace {
+
+// A FILE that collects what is written to it in memory (open_memstream).
+class MemoryFile {
+ public:
+  MemoryFile() : file_(open_memstream(&data_, &size_)) {
+    if (file_ == nullptr) std::abort();
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  ~MemoryFile() {
+    if (file_ != nullptr) std::fclose(file_);
+    std::free(data_);
+  }
+  std::FILE* file() const { return file_; }
+  // What was written; the file is closed.
+  std::string text() {
+    std::fclose(file_);
+    file_ = nullptr;
+    return std::string(data_, size_);
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
+// The start of a text for a fault's message.
+std::string start_of(const std::string& text) {
+  return text.size() <= 200 ? text : text.substr(0, 200) + "...";
+}
+
+// Whether `text` is exactly one line: it ends in its only line end.
+bool one_line(const std::string& text) {
+  return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+}  // namespace
+
+std::vector<std::string> arguments_of(std::string_view bytes) {
+  std::vector<std::string> arguments;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\0');
+    arguments.emplace_back(bytes.substr(0, end));
+    if (end == std::string_view::npos) break;
+    bytes.remove_prefix(end + 1);
+  }
+  return arguments;
+}
+
+std::string command_line_fault(const std::vector<std::string>& arguments,
+                               const std::string& scratch_folder) {
+  using Kind = CommandLineAction::Kind;
+  CommandLineAction action = action_for_arguments(arguments);
+  if (action.kind == Kind::run) {
+    if (action.status != 0 || !action.err.empty() || !action.out.empty())
+      return "the dialog's action carries a status or a text";
+    return "";
+  }
+  if (action.kind == Kind::compute && action.request.days > harness_days) return "";
+  if (action.kind == Kind::compute && !action.request.chart_file.empty())
+    action.request.chart_file = scratch_folder + "/chart.svg";
+
+  MemoryFile out, err;
+  const std::time_t now = 1096545600;  // 2004-09-30 12:00:00 UTC
+  const int status = action.kind == Kind::compute
+                         ? run_from_options(action.request, action.settings, now, {2004, 9, 30},
+                                            out.file(), err.file())
+                         : carry_out(action, out.file(), err.file());
+  const std::string out_text = out.text(), err_text = err.text();
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch_folder, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
+
+  switch (status) {
+    case 0:
+      if (out_text.empty()) return "status 0 with nothing on standard output";
+      if (!err_text.empty()) return "status 0 with standard error: " + start_of(err_text);
+      return "";
+    case 1:
+    case 2:
+      if (!one_line(err_text))
+        return "status " + std::to_string(status) +
+               " without exactly one line on standard error: " + start_of(err_text);
+      if (action.kind == Kind::refuse && !out_text.empty()) return "a refusal with standard output";
+      return "";
+    default:
+      return "status " + std::to_string(status);
+  }
+}
+
+}  // namespace velmorand::test

@@ -1,0 +1,32 @@
+#pragma once
+// The command line's fuzz harness, shared by the fuzz target and the suite's
+// replay of its inputs: bytes made into arguments, run as the program runs
+// them with its outputs in memory, and the invariants of the result checked.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmorand::test {
+
+// The arguments the bytes stand for: the pieces between NUL bytes (a NUL at
+// the very end ends the last piece and starts none). Line ends and every
+// other byte stay inside the arguments.
+std::vector<std::string> arguments_of(std::string_view bytes);
+
+// Days beyond this many are only parsed: the table would cost time, not
+// reach more code.
+constexpr int harness_days = 64;
+
+// Runs `arguments` as the program's main does, minus the dialog (which the
+// dialog's fuzz target covers): action_for_arguments, then carry_out or
+// run_from_options, with standard output and standard error in memory, the
+// date and clock fixed at 2004-09-30 12:00 UTC, and --chart's file put in
+// `scratch_folder` (emptied afterwards). What the result breaks, or empty:
+// the status is 0, 1 or 2; 2 (and 1) means exactly one line on standard error
+// and nothing on standard output when nothing was computed; 0 means something
+// on standard output and nothing on standard error.
+std::string command_line_fault(const std::vector<std::string>& arguments,
+                               const std::string& scratch_folder);
+
+}  // namespace velmorand::test
