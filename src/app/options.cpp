@@ -68,6 +68,7 @@ constexpr const char* help_text =
     "  --format=F        text (default), json or csv\n"
     "  --days=N          a table of N days (1 to 36600) from the date\n"
     "  --chart=FILE      with --days: an SVG chart of those days, written to FILE\n"
+    "                    (--chart=-: standard output, in place of the table)\n"
     "  --events=M        greenwich (default) or observer: how the transit, the\n"
     "                    rise, set and twilights are found\n"
     "  --sight           reduce a sextant sight as well; without the dialog\n"

@@ -523,9 +523,11 @@ std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, event_kind
   return stretches;
 }
 
-ChartWriter::ChartWriter(ChartHeading heading, std::size_t day_count)
-    : heading_(std::move(heading)), day_count_(day_count) {
-  pending_.reserve(std::min(day_count_, chart_window_days) + 1);
+ChartWriter::ChartWriter(ChartHeading heading, std::size_t day_count, std::size_t window_days)
+    : heading_(std::move(heading)),
+      day_count_(day_count),
+      window_days_(std::max<std::size_t>(window_days, 1)) {
+  pending_.reserve(std::min(day_count_, window_days_) + 1);
   out_.reserve(4096);
   out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + px(page_width) +
@@ -566,7 +568,7 @@ std::string ChartWriter::add(const ChartDay& day) {
   pending_.push_back(day);
   ++added_;
   // A window is drawn once the day after it has come.
-  if (pending_.size() > chart_window_days) draw_window(false);
+  if (pending_.size() > window_days_) draw_window(false);
   std::string text;
   text.swap(out_);
   return text;
@@ -611,8 +613,9 @@ std::string ChartWriter::finish() {
   return text;
 }
 
-std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days) {
-  ChartWriter writer(heading, days.size());
+std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days,
+                      std::size_t window_days) {
+  ChartWriter writer(heading, days.size(), window_days);
   std::string svg;
   for (const ChartDay& d : days) svg += writer.add(d);
   svg += writer.finish();

@@ -109,9 +109,10 @@ struct ChartCalendarStart {
 // The SVG chart of consecutive days, written as they come.
 //
 // Given:
-//   heading    the place, the zone and the event method, for the title
-//   day_count  the number of days that will be added: the plot's width is
-//              divided among them
+//   heading      the place, the zone and the event method, for the title
+//   day_count    the number of days that will be added: the plot's width is
+//                divided among them
+//   window_days  the days drawn at a time (note 1), at least 1
 // add() takes the days in order and returns the part of the document that is
 // ready (often none); finish() returns the rest. Together they make a
 // complete SVG 1.1 document (UTF-8, XML-escaped text): the days across, one
@@ -124,19 +125,27 @@ struct ChartCalendarStart {
 // for long runs, year) ticks and labels, a title and a legend.
 //
 // Notes:
-// 1. The days are drawn a window of up to chart_window_days at a time, each
-//    a group of its layers and lines; a year's chart is one window. The
-//    title, which names the years and the zones of all the days, is written
-//    last (it is placed at the top of the page all the same).
+// 1. The days are drawn a window of up to window_days at a time, each a
+//    group of its layers and lines, so that the writer holds no more than a
+//    window's days; charts of up to 2.8 years are one window. Where two
+//    windows meet, the layers' polygons are cut on the line between the two
+//    days and the lines overlap by a day: at that one boundary the band
+//    strokes can leave a mark of about 0.2 px. The title, which names the
+//    years and the zones of all the days, is written last (it is placed at
+//    the top of the page all the same).
 // 2. The plot is 1200 by 480 px whatever the number of days; within it the
 //    coordinates are whole units of 6 seconds of time (600 an hour), 30 to a
 //    px, so that the paths are short (about 30 bytes a day at mid latitudes).
 // 3. The title's zone line names the zone of the heading when every day's
 //    zone in force is that one (with its daylight saving), and otherwise the
 //    zones in force among the days.
+// Days drawn in one window of ChartWriter: 2.8 years, 128 kB of records.
+inline constexpr std::size_t chart_window_days = 1024;
+
 class ChartWriter {
  public:
-  ChartWriter(ChartHeading heading, std::size_t day_count);
+  ChartWriter(ChartHeading heading, std::size_t day_count,
+              std::size_t window_days = chart_window_days);
   std::string add(const ChartDay& day);
   std::string finish();
 
@@ -145,6 +154,7 @@ class ChartWriter {
 
   ChartHeading heading_;
   std::size_t day_count_;
+  std::size_t window_days_;
   std::size_t added_ = 0;
   std::size_t drawn_ = 0;                           // days already drawn
   std::vector<ChartDay> pending_;                   // days not drawn yet, then the one after them
@@ -157,10 +167,8 @@ class ChartWriter {
   std::string out_;
 };
 
-// Days drawn in one window of ChartWriter.
-inline constexpr std::size_t chart_window_days = 1024;
-
 // The whole chart of `days` at once (ChartWriter).
-std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days);
+std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days,
+                      std::size_t window_days = chart_window_days);
 
 }  // namespace velmorand

@@ -598,14 +598,16 @@ TEST(ChartSvg, SeventyNorthNoNightInLateJuneNoDaylightInLateDecember) {
 
 // The year 2026 at Tromsø (69°39'N 18°57'E, zone 1) and at McMurdo
 // (77°51'S 166°40'E, zone 12), where the midnight sun and the polar night
-// begin and end, by both event methods, and three years at Tromsø, drawn in
-// two windows.
+// begin and end, by both event methods; then three years at Tromsø, and a
+// year at each place drawn in windows of 40 days, so that windows meet in
+// every season.
 struct PolarCase {
   const char* what;
   double latitude, longitude, zone;
   EventMethod method;
   int days;
   int meetings;  // where the rise and set lines meet: two ends of each season
+  std::size_t window_days = chart_window_days;
 };
 constexpr PolarCase polar_cases[] = {
     {"69.65 N greenwich", 69.65, 18.95, 1, EventMethod::greenwich, 365, 4},
@@ -613,6 +615,9 @@ constexpr PolarCase polar_cases[] = {
     {"77.85 S greenwich", -77.85, 166 + 40.0 / 60, 12, EventMethod::greenwich, 365, 4},
     {"77.85 S observer", -77.85, 166 + 40.0 / 60, 12, EventMethod::observer, 365, 4},
     {"69.65 N greenwich, three years", 69.65, 18.95, 1, EventMethod::greenwich, 1096, 12},
+    {"69.65 N observer, windows of 40 days", 69.65, 18.95, 1, EventMethod::observer, 365, 4, 40},
+    {"77.85 S greenwich, windows of 40 days", -77.85, 166 + 40.0 / 60, 12, EventMethod::greenwich,
+     365, 4, 40},
 };
 
 // What band the plot shows at height y (plot units) of the line x: the
@@ -637,7 +642,7 @@ TEST(ChartSvg, BandEdgesFollowTheEventsAcrossMidnightWithoutSteps) {
   for (const PolarCase& c : polar_cases) {
     const std::vector<ChartDay> days =
         run_of_days(c.latitude, c.longitude, c.zone, 2026, c.days, c.method);
-    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days));
+    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days, c.window_days));
     ASSERT_TRUE(d.doc) << d.error;
     const Plot plot = plot_of(d);
     const std::size_t n = days.size();
@@ -711,7 +716,7 @@ TEST(ChartSvg, RiseAndSetLinesEndWhereTheSunStopsCrossing) {
   for (const PolarCase& c : polar_cases) {
     const std::vector<ChartDay> days =
         run_of_days(c.latitude, c.longitude, c.zone, 2026, c.days, c.method);
-    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days));
+    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days, c.window_days));
     ASSERT_TRUE(d.doc) << d.error;
     const Plot plot = plot_of(d);
     const std::vector<Subpath> rise = subpaths_of(d, "sunrise"), set = subpaths_of(d, "sunset");
@@ -723,10 +728,12 @@ TEST(ChartSvg, RiseAndSetLinesEndWhereTheSunStopsCrossing) {
       return ends;
     };
     const std::vector<P> rise_ends = ends_of(rise), set_ends = ends_of(set);
-    int meetings = 0;
+    std::vector<P> meetings;  // each once, where pieces of two windows end at one
     for (const P& e : rise_ends)
-      meetings += std::count(set_ends.begin(), set_ends.end(), e) > 0 ? 1 : 0;
-    EXPECT_EQ(meetings, c.meetings) << c.what;
+      if (std::count(set_ends.begin(), set_ends.end(), e) > 0 &&
+          std::count(meetings.begin(), meetings.end(), e) == 0)
+        meetings.push_back(e);
+    EXPECT_EQ(meetings.size(), static_cast<std::size_t>(c.meetings)) << c.what;
 
     for (const auto& [name, line, other_ends] :
          {std::tuple{"sunrise", &rise, &set_ends}, std::tuple{"sunset", &set, &rise_ends}}) {
