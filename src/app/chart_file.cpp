@@ -97,9 +97,18 @@ ChartFile::~ChartFile() {
   discard();
 }
 
-std::string ChartFile::open(const std::string& path) {
-  path_ = path;
+std::string ChartFile::open(const std::string& given) {
+  // A link is followed: the chart replaces the file it names, as writing
+  // through it would (a link that names no file is itself replaced).
+  std::string path = given;
   struct stat st {};
+  if (lstat(given.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (char* target = realpath(given.c_str(), nullptr)) {
+      path = target;
+      std::free(target);
+    }
+  }
+  path_ = path;
   if (stat(path.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(st.st_mode)) {

@@ -69,7 +69,8 @@ bool calendar_day_labels(std::size_t days) {
 
 // ---- the day's parts ----
 
-// Whether the event has a time to draw.
+// Whether an event has a time to draw: found (also when its search stopped
+// at its last iteration, at the time it reached).
 bool has_time(EventStatus status) {
   return status == EventStatus::found;
 }
@@ -79,6 +80,8 @@ double hours_from_midnight(const EventResult& e) {
   return e.event_time_hours + 24 * day_offset(e.event_day);
 }
 
+// One kind's part of the day from its morning and evening events and TRAN
+// (hours from the date's midnight), as chart_spans gives it.
 ChartSpan span_of(const EventResult& morning, const EventResult& evening, double transit,
                   EventMethod method) {
   ChartSpan s;
@@ -481,9 +484,10 @@ ChartDay chart_day(const PassResult& pass, EventMethod method) {
   d.month = static_cast<int>(pass.observation.obs_month);
   d.day = static_cast<int>(pass.observation.obs_day);
   d.zone_hours = pass.observation.zone_hours;
+  // TRAN's clock time, as screen 3 prints it (NaN stays NaN).
   const double t = pass.events.passage.meridian_transit_hours;
-  d.transit_hours = std::isfinite(t) ? t - 24 * std::floor(t / 24) : t;
-  if (!(d.transit_hours < 24)) d.transit_hours = std::isfinite(t) ? 0 : t;
+  d.transit_hours = t - 24 * std::floor(t / 24);
+  if (d.transit_hours >= 24) d.transit_hours = 0;  // just below a multiple of 24
   d.spans = chart_spans(pass.events, method);
   return d;
 }

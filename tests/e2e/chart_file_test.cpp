@@ -3,7 +3,8 @@
 // output in place of the table; a run that fails (the chart's write, the
 // table's) or is ended by a signal half way leaves the old chart as it was
 // and no temporary file; a chart that is whole replaces it, with the
-// permissions of a new file; a device is written in place.
+// permissions of a new file, or replaces the file a link names; a device is
+// written in place.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -296,7 +297,7 @@ TEST(ChartFile, AFailedWriteLeavesTheOldChartAndNoTemporaryFile) {
   }
 }
 
-TEST(ChartFile, AWholeChartReplacesTheOldOneAndADeviceIsWrittenInPlace) {
+TEST(ChartFile, AWholeChartReplacesTheOldOneOrTheLinkedFileAndADeviceIsWrittenInPlace) {
   Folder folder;
   const Ended e = run_in(folder, with(year, "--chart=old.svg"), -1, [] { umask(077); });
   EXPECT_TRUE(exited_with(e, 0)) << e.err;
@@ -307,6 +308,16 @@ TEST(ChartFile, AWholeChartReplacesTheOldOneAndADeviceIsWrittenInPlace) {
   ASSERT_EQ(stat(folder.file("old.svg").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "the permissions of a new file under umask 077";
   EXPECT_EQ(folder.names(), (Names{"old.svg"}));
+
+  // Through a link: the file it names is replaced, the link stays.
+  folder.write("target.svg", old_chart);
+  ASSERT_EQ(symlink("target.svg", folder.file("link.svg").c_str()), 0);
+  const Ended linked = run_in(folder, with(year, "--chart=link.svg"));
+  EXPECT_TRUE(exited_with(linked, 0)) << linked.err;
+  EXPECT_TRUE(folder.read("target.svg").ends_with("</svg>\n"));
+  ASSERT_EQ(lstat(folder.file("link.svg").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(folder.names(), (Names{"link.svg", "old.svg", "target.svg"}));
 
   // /dev/null is not renamed over (nor is any file made beside it).
   const Ended null = run_in(folder, with(year, "--chart=/dev/null"));

@@ -800,6 +800,19 @@ TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
   EXPECT_TRUE(
       parse(chart_svg({"bad \xff\xc3 byte\x01 \xef\xbf\xbf", 0, false, "greenwich"}, days)).doc);
   EXPECT_TRUE(parse(chart_svg({"no days", 0, false, "greenwich"}, {})).doc);
+
+  // Days whose zone in force is not the heading's (a time zone's daylight
+  // saving from day to day): the title names the zones met.
+  std::vector<ChartDay> changing = days;
+  for (std::size_t i = 0; i < 90; ++i) changing[i].zone_hours = -5;
+  const XmlDoc z = parse(chart_svg({"40N", -5, true, "observer"}, changing));
+  ASSERT_TRUE(z.doc) << z.error;
+  std::string zone_text;
+  for (xmlNodePtr t : elements(z, "text")) zone_text += content(t) + "\n";
+  EXPECT_NE(
+      zone_text.find("zone time: each day's zone in force, UT-5 or UT-4; event method: observer"),
+      std::string::npos)
+      << zone_text;
 }
 
 // The size of a year's and a century's chart at 40 N, written to the log.
