@@ -258,12 +258,11 @@ void band_path(std::string& out, std::size_t band, const std::string& data) {
 }
 
 void line_path(std::string& out, std::string_view name, std::string_view colour,
-               std::string_view dashes, const std::string& data) {
+               std::string_view style, const std::string& data) {
   if (data.empty()) return;
   out += "<path class=\"" + std::string(name) + "\" stroke=\"" + std::string(colour) +
-         "\" fill=\"none\" stroke-width=\"45\" stroke-linejoin=\"round\"";
-  if (!dashes.empty()) out += " stroke-dasharray=\"" + std::string(dashes) + "\"";
-  out += " d=\"" + data + "\"/>\n";
+         "\" fill=\"none\" stroke-width=\"45\" stroke-linejoin=\"round\" " + std::string(style) +
+         " d=\"" + data + "\"/>\n";
 }
 
 // A window's days: its layers from the astronomical twilight's up to
@@ -272,9 +271,10 @@ void write_window(std::string& out, const ChartWindow& window) {
   const ChartWindowPaths paths = chart_window_paths(window);
   out += "<g class=\"days\">\n";
   for (std::size_t k = event_kind_count; k-- > 0;) band_path(out, band_above(k), paths.layers[k]);
-  line_path(out, "sunrise", rise_set_colour, "", paths.rise);
-  line_path(out, "sunset", rise_set_colour, "", paths.set);
-  line_path(out, "transit", transit_colour, "150 90", paths.transit);
+  // Round ends: where the rise and set lines meet, their ends make one point.
+  line_path(out, "sunrise", rise_set_colour, "stroke-linecap=\"round\"", paths.rise);
+  line_path(out, "sunset", rise_set_colour, "stroke-linecap=\"round\"", paths.set);
+  line_path(out, "transit", transit_colour, "stroke-dasharray=\"150 90\"", paths.transit);
   out += "</g>\n";
 }
 
