@@ -1,5 +1,6 @@
 #include "app/chart_file.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,18 @@ void restore_handlers() {
 // with the dot and the six letters of mkstemp it stays within a name's 255.
 constexpr std::size_t name_kept = 200;
 
+// The descriptor moved above standard input, output and error: a run started
+// with one of them closed would otherwise find the chart's file there and
+// write the table into it. -1 when no descriptor is left.
+int above_standard(int fd) {
+  if (fd < 0 || fd > 2) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return moved;
+}
+
 }  // namespace
 
 bool same_file_as(const std::string& path, int fd) {
@@ -113,8 +126,15 @@ std::string ChartFile::open(const std::string& given) {
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
     if (!S_ISREG(st.st_mode)) {
       // A device or a pipe: a stream, written as it comes.
-      file_ = std::fopen(path.c_str(), "w");
-      return file_ ? "" : std::strerror(errno);
+      const int fd = above_standard(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+      if (fd < 0) return std::strerror(errno);
+      file_ = fdopen(fd, "w");
+      if (!file_) {
+        const int error = errno;
+        close(fd);
+        return std::strerror(error);
+      }
+      return "";
     }
     // Renaming needs only the folder's permission; a file the user may not
     // write is refused as writing it in place would be.
@@ -133,14 +153,20 @@ std::string ChartFile::open(const std::string& given) {
   EndingSignalsHeld held;
   install_handlers();
   std::memcpy(removal_path, temporary.c_str(), temporary.size() + 1);
-  const int fd = mkstemp(removal_path);
-  if (fd < 0) {
+  const int made = mkstemp(removal_path);
+  if (made < 0) {
     const int error = errno;
     restore_handlers();
     return std::strerror(error);
   }
   removal_set = 1;
   temporary_ = removal_path;
+  const int fd = above_standard(made);
+  if (fd < 0) {
+    const int error = errno;
+    discard();
+    return std::strerror(error);
+  }
   // mkstemp makes the file for its owner alone; the chart gets what any new
   // file of the user gets.
   const mode_t mask = umask(0);

@@ -1,10 +1,10 @@
 // The real program's --chart=FILE: the file standard output writes to is
 // refused before anything is computed; --chart=- puts the chart on standard
 // output in place of the table; a run that fails (the chart's write, the
-// table's) or is ended by a signal half way leaves the old chart as it was
-// and no temporary file; a chart that is whole replaces it, with the
-// permissions of a new file, or replaces the file a link names; a device is
-// written in place.
+// table's, standard output closed) or is ended by a signal half way leaves
+// the old chart as it was and no temporary file; a chart that is whole
+// replaces it, with the permissions of a new file, or replaces the file a
+// link names; a device is written in place.
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -269,6 +269,16 @@ TEST(ChartFile, AFailedWriteLeavesTheOldChartAndNoTemporaryFile) {
     close(full);
     EXPECT_TRUE(exited_with(e, 1)) << e.status;
     EXPECT_EQ(e.err, "velmorand: write error: No space left on device\n");
+    EXPECT_EQ(folder.read("old.svg"), old_chart);
+    EXPECT_EQ(folder.names(), (Names{"old.svg"}));
+  }
+  // Standard output closed: the chart's file is not made descriptor 1, so
+  // the table's write fails there and does not go into the chart.
+  {
+    Folder folder;
+    const Ended e = run_in(folder, with(year, "--chart=old.svg"), -1, [] { close(1); });
+    EXPECT_TRUE(exited_with(e, 1)) << e.status;
+    EXPECT_EQ(e.err, "velmorand: write error: Bad file descriptor\n");
     EXPECT_EQ(folder.read("old.svg"), old_chart);
     EXPECT_EQ(folder.names(), (Names{"old.svg"}));
   }
