@@ -1,12 +1,10 @@
 #include "app/option_run.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "app/chart_file.hpp"
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
 #include "report/chart.hpp"
@@ -31,25 +29,6 @@ bool local_offset_hours(const Observation& obs, double& hours) {
   if (localtime_r(&t, &local) == nullptr) return false;
   hours = static_cast<double>(local.tm_gmtoff) / 3600;
   return true;
-}
-
-// The chart's file, opened before the table is computed so that a path that
-// cannot be written is refused before anything goes to standard output.
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using ChartFile = std::unique_ptr<std::FILE, FileCloser>;
-
-// Writes `text` to the chart's file and closes it; an empty message, or the
-// reason it failed.
-std::string write_chart(ChartFile file, const std::string& text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-  const int write_errno = errno;
-  const bool closed = std::fclose(file.release()) == 0;
-  if (!written) return std::strerror(write_errno != 0 ? write_errno : EIO);
-  if (!closed) return std::strerror(errno);
-  return "";
 }
 
 // A table goes out in pieces of about this many bytes as its days come, so
@@ -144,6 +123,12 @@ std::string place_text(const Observation& o) {
 
 int run_from_options(const OptionRequest& r, const PassSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err) {
+  // The chart over the table's own file would leave neither whole.
+  if (!r.chart_file.empty() && r.chart_file != "-" && same_file_as(r.chart_file, fileno(out))) {
+    std::fprintf(err, "velmorand: --chart=%s: the same file as standard output\n",
+                 r.chart_file.c_str());
+    return 2;
+  }
   const FirstObservation first = first_observation(r, now, today);
   if (!first.ok) {
     std::fprintf(err, "%s\n", first.refusal.c_str());
@@ -187,20 +172,53 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return write_output(text, out, err);
   }
 
-  ChartFile chart;
-  if (!r.chart_file.empty()) {
-    chart.reset(std::fopen(r.chart_file.c_str(), "w"));
-    if (!chart) {
-      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), std::strerror(errno));
+  // The chart's file is made ready before the table is computed, so that a
+  // path that cannot be written is refused before anything goes out.
+  const bool chart_wanted = !r.chart_file.empty();
+  const bool chart_to_output = r.chart_file == "-";
+  ChartFile chart_file;
+  if (chart_wanted && !chart_to_output) {
+    const std::string failure = chart_file.open(r.chart_file);
+    if (!failure.empty()) {
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
       return 1;
     }
   }
-  int table_status = 0;  // write_output's status once a piece failed to go out
-  std::vector<PassResult> days;
-  if (chart) days.reserve(static_cast<std::size_t>(r.days));
+  std::optional<ChartWriter> chart;
+  std::string chart_text;
+  // Sends what is ready of the chart; false when it could not go (the
+  // message written).
+  auto send_chart = [&](bool whole) {
+    if (!whole && chart_text.size() < table_piece_bytes) return true;
+    if (chart_to_output) {
+      const bool sent = write_output(chart_text, out, err) == 0;
+      chart_text.clear();
+      return sent;
+    }
+    const bool sent = chart_file.write(chart_text);
+    chart_text.clear();
+    if (!sent)
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(),
+                   chart_file.failure().c_str());
+    return sent;
+  };
+
+  // A run that fails (the table or the chart cannot be written) ends here,
+  // and leaves the chart's FILE as it was.
   for (int k = 0; k < r.days; ++k) {
     if (k > 0) next_day(obs);
-    PassResult result = pass();
+    const PassResult result = pass();
+    if (chart_wanted) {
+      if (k == 0) {
+        const Observation& o = result.observation;
+        chart.emplace(ChartHeading{place_text(o), o.zone_entry, o.dst_flag,
+                                   method == EventMethod::observer ? "observer" : "greenwich"},
+                      static_cast<std::size_t>(r.days));
+      }
+      chart_text += chart->add(chart_day(result, method));
+      if (!send_chart(false)) return 1;
+    }
+    if (chart_to_output) continue;  // the chart in place of the table
     switch (r.format) {
       case OutputFormat::text:
         if (k == 0) text = table_heading(result.observation, method);
@@ -215,31 +233,26 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text += csv_row(result, method);
         break;
     }
-    if (chart) days.push_back(std::move(result));
     if (text.size() >= table_piece_bytes) {
-      if (table_status == 0) table_status = write_output(text, out, err);
+      if (write_output(text, out, err) != 0) return 1;
       text.clear();
-      // The chart is still made when the table cannot go out (a reader that
-      // closed its end early, as head does); without one the run ends here.
-      if (table_status != 0 && !chart) return table_status;
     }
   }
-  if (r.format == OutputFormat::text) text += table_legend(method);
-  if (r.format == OutputFormat::json) text += days_json_tail();
-  if (table_status == 0) table_status = write_output(text, out, err);
-
-  if (chart) {
-    // The chart writer's call site: the SVG text of the table's days.
-    const Observation& o = days.front().observation;
-    const ChartHeading heading{place_text(o), o.zone_entry, o.dst_flag,
-                               method == EventMethod::observer ? "observer" : "greenwich"};
-    const std::string failure = write_chart(std::move(chart), chart_svg(heading, days));
-    if (!failure.empty()) {
-      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
-      return 1;
-    }
+  if (!chart_to_output) {
+    if (r.format == OutputFormat::text) text += table_legend(method);
+    if (r.format == OutputFormat::json) text += days_json_tail();
+    if (write_output(text, out, err) != 0) return 1;
   }
-  return table_status;
+  if (!chart) return 0;
+  chart_text += chart->finish();
+  if (!send_chart(true)) return 1;
+  if (chart_to_output) return 0;
+  const std::string failure = chart_file.commit();
+  if (!failure.empty()) {
+    std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace velmorand

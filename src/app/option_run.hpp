@@ -30,9 +30,11 @@ void next_day(Observation& obs);
 // The passes of the options, in order, each as the dialog's pass with the
 // same answers computes it, and their output: the screens, JSON or CSV of
 // one pass, or the table of --days with what each pass carries to the next;
-// the chart of --chart written to its file. Returns the exit status: 0; 1
-// when the output or the chart cannot be written (the message on `err`, none
-// for a closed pipe); 2 for an instant without a local offset.
+// the chart of --chart written to its file (ChartFile: replaced only when the
+// run succeeds), or with --chart=- to `out` in place of the table. Returns
+// the exit status: 0; 1 when the output or the chart cannot be written (the
+// message on `err`, none for a closed pipe); 2 for an instant without a local
+// offset, or a chart's file that is `out`'s own, refused before any pass.
 int run_from_options(const OptionRequest& request, const PassSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err);
 

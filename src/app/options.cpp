@@ -69,6 +69,7 @@ constexpr const char* help_text =
     "  --format=F        text (default), json or csv\n"
     "  --days=N          a table of N days (1 to 36600) from the date\n"
     "  --chart=FILE      with --days: an SVG chart of those days, written to FILE\n"
+    "                    (--chart=-: standard output, in place of the table)\n"
     "  --events=M        observer or greenwich: how the transit, the rise, set and\n"
     "                    twilights are found. observer, the default from options:\n"
     "                    at the observer's meridian over the date in zone time,\n"

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <utility>
+
+#include "report/chart_paths.hpp"
 
 namespace velmorand {
 
@@ -23,13 +26,8 @@ constexpr double axis_height = 48;    // the month and year labels
 constexpr double legend_height = 72;  // two rows and the note
 constexpr double page_width = margin_left + plot_width_px + margin_right;
 constexpr double page_height = margin_top + plot_height_px + axis_height + legend_height;
-
-// The plot's own units: 600 an hour (6 s of time), 30 to a px both ways.
-constexpr long long units_per_hour = 600;
-constexpr long long units_per_px = 30;
-constexpr long long plot_width = static_cast<long long>(plot_width_px) * units_per_px;
-constexpr long long plot_height = 24 * units_per_hour;
-static_assert(plot_height == static_cast<long long>(plot_height_px) * units_per_px);
+static_assert(chart_plot_width == static_cast<long long>(plot_width_px) * chart_units_per_px);
+static_assert(chart_plot_height == static_cast<long long>(plot_height_px) * chart_units_per_px);
 
 constexpr std::size_t band_count = 5;
 
@@ -48,6 +46,12 @@ constexpr std::array<BandStyle, band_count> band_styles = {{
     {"daylight", "#f7e7a6", "daylight: sunrise to sunset"},
 }};
 
+// The band of the part of the day above a kind's altitude: sunrise's is
+// daylight, the astronomical twilight's is astronomical twilight.
+constexpr std::size_t band_above(std::size_t kind) {
+  return band_count - 1 - kind;
+}
+
 constexpr std::string_view rise_set_colour = "#c0392b";  // grey 95: dark on daylight and civil
 constexpr std::string_view transit_colour = "#d35400";   // grey 112, dashed
 constexpr std::string_view grid_colour = "#808080";      // mid grey: seen on dark and light
@@ -55,139 +59,73 @@ constexpr std::string_view grid_colour = "#808080";      // mid grey: seen on da
 constexpr std::array<std::string_view, 12> month_abbreviations = {
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// ---- the day's bands ----
+// At most this many zones in force are named in the title; more are "and others".
+constexpr std::size_t zones_named = 6;
 
-struct Piece {
-  double from = 0, to = 0;  // hours, 0 <= from < to <= 24
-};
+// The calendar's days are labelled one by one when a day is 8 px wide or more.
+bool calendar_day_labels(std::size_t days) {
+  return days > 0 && plot_width_px / static_cast<double>(days) >= 8;
+}
 
-// The part of the day the Sun is above one event's altitude: none, one or
-// two pieces (a stretch across midnight wraps to the foot of the column).
-struct Above {
-  std::array<Piece, 2> pieces{};
-  std::size_t count = 0;
-};
+// ---- the day's parts ----
 
 // Zone hours from the date's midnight: the event's time on its own day.
 double hours_from_midnight(const EventResult& e) {
   return e.event_time_hours + 24 * day_offset(e.event_day);
 }
 
-// The stretch from the morning event to the evening event of one kind; an
-// ALWAYS status stands for the half-day on its side of the transit. A
-// crossing not on the date (events found at the observer: the Sun crosses
-// only the other way that day) leaves the Sun above from the date's start,
-// or until its end.
-Above above_altitude(const EventResult& morning, const EventResult& evening, double transit) {
-  const double begin = has_time(morning.status)                      ? hours_from_midnight(morning)
+// One kind's part of the day from its morning and evening events and TRAN
+// (hours from the date's midnight), as chart_spans gives it.
+ChartSpan span_of(const EventResult& morning, const EventResult& evening, double transit,
+                  EventMethod method) {
+  ChartSpan s;
+  s.from_timed = has_time(morning.status);
+  s.to_timed = has_time(evening.status);
+  const double begin = s.from_timed                                  ? hours_from_midnight(morning)
                        : morning.status == EventStatus::always_above ? transit - 12
                        : morning.status == EventStatus::not_on_date  ? 0
                                                                      : transit;
-  const double end = has_time(evening.status)                      ? hours_from_midnight(evening)
-                     : evening.status == EventStatus::always_above ? transit + 12
-                     : evening.status == EventStatus::not_on_date  ? 24
-                                                                   : transit;
-  Above a;
+  double end = s.to_timed                                    ? hours_from_midnight(evening)
+               : evening.status == EventStatus::always_above ? transit + 12
+               : evening.status == EventStatus::not_on_date  ? 24
+                                                             : transit;
+  // At the observer both events lie on the date: a set before the rise is
+  // the end of the evening before's daylight, and this rise's lasts into the
+  // next day.
+  if (method == EventMethod::observer && s.from_timed && s.to_timed && end < begin) end += 24;
+  s.from_hours = begin;
   const double length = end - begin;
-  if (!(length > 0)) return a;  // none, NaN included
-  if (length >= 24) {
-    a.pieces[a.count++] = {0, 24};
-    return a;
-  }
-  double from = begin - 24 * std::floor(begin / 24);
-  if (!(from < 24)) from = 0;  // a begin just below a multiple of 24 rounds up to it
-  const double to = from + length;
-  a.pieces[a.count++] = {from, std::min(to, 24.0)};
-  if (to > 24) a.pieces[a.count++] = {0, to - 24};
-  return a;
+  s.length_hours = !(length > 0) ? 0 : length >= 24 ? 24 : length;
+  return s;
 }
 
 // Shorter stretches are rounding, not part of the day.
 constexpr double least_stretch_hours = 1e-9;
 
-// ---- path data ----
-
-struct Point {
-  long long x = 0, y = 0;
+// The part of a day above one altitude on the day's column: none, one or
+// two pieces (a part across midnight wraps to the foot of the column).
+struct Piece {
+  double from = 0, to = 0;  // hours, 0 <= from < to <= 24
+};
+struct Above {
+  std::array<Piece, 2> pieces{};
+  std::size_t count = 0;
 };
 
-long long x_edge(std::size_t day, std::size_t days) {
-  return std::llround(static_cast<double>(day) * static_cast<double>(plot_width) /
-                      static_cast<double>(days));
-}
-
-long long x_centre(std::size_t day, std::size_t days) {
-  return std::llround((static_cast<double>(day) + 0.5) * static_cast<double>(plot_width) /
-                      static_cast<double>(days));
-}
-
-// The plot's y of a zone time (hours, 0..24): 24 h at the top.
-long long y_of(double hours) {
-  return plot_height - std::llround(hours * static_cast<double>(units_per_hour));
-}
-
-int sign_of(long long v) {
-  return (v > 0) - (v < 0);
-}
-
-// SVG path data in whole units: an absolute move to the first point, then
-// relative lines (h and v where one step is zero), the command letter written
-// only where it changes.
-class PathData {
- public:
-  void add(const std::vector<Point>& points, bool closed) {
-    std::vector<Point> p;
-    for (const Point& q : points) {
-      if (!p.empty() && p.back().x == q.x && p.back().y == q.y) continue;
-      // A point between two others on one horizontal or vertical run, in the
-      // same direction, adds nothing.
-      if (p.size() >= 2) {
-        const Point& a = p[p.size() - 2];
-        const Point& b = p.back();
-        const bool along_x = a.y == b.y && b.y == q.y && sign_of(b.x - a.x) == sign_of(q.x - b.x);
-        const bool along_y = a.x == b.x && b.x == q.x && sign_of(b.y - a.y) == sign_of(q.y - b.y);
-        if (along_x || along_y) p.pop_back();
-      }
-      p.push_back(q);
-    }
-    if (p.empty()) return;
-    command('M');
-    number(p[0].x);
-    number(p[0].y);
-    for (std::size_t i = 1; i < p.size(); ++i) {
-      const long long dx = p[i].x - p[i - 1].x, dy = p[i].y - p[i - 1].y;
-      if (dy == 0) {
-        command('h');
-        number(dx);
-      } else if (dx == 0) {
-        command('v');
-        number(dy);
-      } else {
-        command('l');
-        number(dx);
-        number(dy);
-      }
-    }
-    if (closed) command('z');
+Above above_of(const ChartSpan& s) {
+  Above a;
+  if (!(s.length_hours > 0)) return a;
+  if (s.length_hours >= 24) {
+    a.pieces[a.count++] = {0, 24};
+    return a;
   }
-
-  const std::string& text() const { return d_; }
-
- private:
-  void command(char c) {
-    if (c != last_ || c == 'M' || c == 'z') d_ += c;
-    last_ = c;
-  }
-  void number(long long v) {
-    if (!d_.empty() && v >= 0 && d_.back() >= '0' && d_.back() <= '9') d_ += ' ';
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    d_.append(buf, r.ptr);
-  }
-
-  std::string d_;
-  char last_ = 0;
-};
+  double from = s.from_hours - 24 * std::floor(s.from_hours / 24);
+  if (!(from < 24)) from = 0;  // a begin just below a multiple of 24 rounds up to it
+  const double to = from + s.length_hours;
+  a.pieces[a.count++] = {from, std::min(to, 24.0)};
+  if (to > 24) a.pieces[a.count++] = {0, to - 24};
+  return a;
+}
 
 // ---- text ----
 
@@ -288,7 +226,7 @@ std::string year_text(double year) {
 }
 
 double page_x(long long plot_x) {
-  return margin_left + static_cast<double>(plot_x) / units_per_px;
+  return margin_left + static_cast<double>(plot_x) / chart_units_per_px;
 }
 
 void text_element(std::string& out, double x, double y, std::string_view anchor,
@@ -303,130 +241,34 @@ void text_element(std::string& out, double x, double y, std::string_view anchor,
 
 // ---- the parts of the page ----
 
-// The title, the zone and the method line.
-void write_title(std::string& out, const ChartHeading& heading, const std::vector<PassResult>& days,
-                 std::string& title) {
-  title = "Daylight and twilight at " + heading.place;
-  if (!days.empty()) {
-    const std::string first = year_text(days.front().observation.obs_year);
-    const std::string last = year_text(days.back().observation.obs_year);
-    title += ", " + first;
-    if (last != first) title += "\u2013" + last;
-  }
-  std::string zone =
-      "zone time " + zone_name(heading.zone_hours + (heading.daylight_saving ? 1 : 0));
-  if (heading.daylight_saving)
-    zone += ": zone " + zone_name(heading.zone_hours) + " with one hour of daylight saving";
-  else
-    zone += ", standard time (no daylight saving)";
-  zone += "; event method: " + heading.method;
-  text_element(out, margin_left, 26, "start", "font-size=\"17\" font-weight=\"bold\"", title);
-  text_element(out, margin_left, 46, "start", "font-size=\"13\"", zone);
+void band_path(std::string& out, std::size_t band, const std::string& data) {
+  if (data.empty()) return;
+  // The stroke in the band's own colour covers the hairline seams that
+  // anti-aliasing leaves between two polygons side by side.
+  out += "<path class=\"" + std::string(band_styles[band].name) + "\" fill=\"" +
+         std::string(band_styles[band].fill) + "\" stroke=\"" +
+         std::string(band_styles[band].fill) +
+         "\" stroke-width=\"12\" stroke-linejoin=\"round\" d=\"" + data + "\"/>\n";
 }
 
-// One path for each band, built of one polygon per band stretch over each run
-// of days whose columns have the same bands in the same order.
-void write_bands(std::string& out, const std::vector<PassResult>& days) {
-  const std::size_t n = days.size();
-  std::vector<std::vector<ChartStretch>> columns(n);
-  for (std::size_t i = 0; i < n; ++i) columns[i] = chart_day_bands(days[i].events);
-
-  auto same_bands = [&](std::size_t a, std::size_t b) {
-    if (columns[a].size() != columns[b].size()) return false;
-    for (std::size_t s = 0; s < columns[a].size(); ++s)
-      if (columns[a][s].band != columns[b][s].band) return false;
-    return true;
-  };
-
-  std::array<PathData, band_count> paths;
-  std::vector<Point> polygon;
-  for (std::size_t first = 0; first < n;) {
-    std::size_t last = first;
-    while (last + 1 < n && same_bands(first, last + 1)) ++last;
-    for (std::size_t s = 0; s < columns[first].size(); ++s) {
-      // Along the stretch's foot from left to right, back along its top.
-      polygon.clear();
-      polygon.push_back({x_edge(first, n), y_of(columns[first][s].from_hours)});
-      for (std::size_t d = first; d <= last; ++d)
-        polygon.push_back({x_centre(d, n), y_of(columns[d][s].from_hours)});
-      polygon.push_back({x_edge(last + 1, n), y_of(columns[last][s].from_hours)});
-      polygon.push_back({x_edge(last + 1, n), y_of(columns[last][s].to_hours)});
-      for (std::size_t d = last + 1; d-- > first;)
-        polygon.push_back({x_centre(d, n), y_of(columns[d][s].to_hours)});
-      polygon.push_back({x_edge(first, n), y_of(columns[first][s].to_hours)});
-      paths[static_cast<std::size_t>(columns[first][s].band)].add(polygon, true);
-    }
-    first = last + 1;
-  }
-
-  out += "<g id=\"bands\">\n";
-  for (std::size_t b = 0; b < band_count; ++b) {
-    if (paths[b].text().empty()) continue;
-    // The stroke in the band's own colour covers the hairline seams that
-    // anti-aliasing leaves between two polygons side by side.
-    out += "<path class=\"" + std::string(band_styles[b].name) + "\" fill=\"" +
-           std::string(band_styles[b].fill) + "\" stroke=\"" + std::string(band_styles[b].fill) +
-           "\" stroke-width=\"12\" stroke-linejoin=\"round\" d=\"" + paths[b].text() + "\"/>\n";
-  }
-  out += "</g>\n";
+void line_path(std::string& out, std::string_view name, std::string_view colour,
+               std::string_view style, const std::string& data) {
+  if (data.empty()) return;
+  out += "<path class=\"" + std::string(name) + "\" stroke=\"" + std::string(colour) +
+         "\" fill=\"none\" stroke-width=\"45\" stroke-linejoin=\"round\" " + std::string(style) +
+         " d=\"" + data + "\"/>\n";
 }
 
-// A line through one value a day (hours, 0..24, NaN where there is none),
-// broken at missing days and at jumps of more than 12 h.
-std::string line_data(const std::vector<double>& hours) {
-  const std::size_t n = hours.size();
-  PathData path;
-  std::vector<Point> points;
-  for (std::size_t first = 0; first < n;) {
-    if (!std::isfinite(hours[first])) {
-      ++first;
-      continue;
-    }
-    std::size_t last = first;
-    while (last + 1 < n && std::isfinite(hours[last + 1]) &&
-           std::fabs(hours[last + 1] - hours[last]) <= 12)
-      ++last;
-    points.clear();
-    points.push_back({x_edge(first, n), y_of(hours[first])});
-    for (std::size_t d = first; d <= last; ++d) points.push_back({x_centre(d, n), y_of(hours[d])});
-    points.push_back({x_edge(last + 1, n), y_of(hours[last])});
-    path.add(points, false);
-    first = last + 1;
-  }
-  return path.text();
-}
-
-double transit_hours(const EventsResult& events) {
-  const double t = events.passage.meridian_transit_hours;
-  if (!std::isfinite(t)) return t;
-  const double r = t - 24 * std::floor(t / 24);
-  return r < 24 ? r : 0;
-}
-
-double found_hours(const EventResult& e) {
-  return has_time(e.status) ? e.event_time_hours : std::nan("");
-}
-
-void write_lines(std::string& out, const std::vector<PassResult>& days) {
-  std::vector<double> rise, set, transit;
-  for (const PassResult& day : days) {
-    rise.push_back(found_hours(day.events.search.events[0]));
-    set.push_back(found_hours(day.events.search.events[event_kind_count]));
-    transit.push_back(transit_hours(day.events));
-  }
-  const std::string common = "fill=\"none\" stroke-width=\"45\" stroke-linejoin=\"round\"";
-  out += "<g id=\"lines\">\n";
-  const std::string rise_data = line_data(rise), set_data = line_data(set);
-  const std::string transit_data = line_data(transit);
-  if (!rise_data.empty())
-    out += "<path class=\"sunrise\" stroke=\"" + std::string(rise_set_colour) + "\" " + common +
-           " d=\"" + rise_data + "\"/>\n";
-  if (!set_data.empty())
-    out += "<path class=\"sunset\" stroke=\"" + std::string(rise_set_colour) + "\" " + common +
-           " d=\"" + set_data + "\"/>\n";
-  if (!transit_data.empty())
-    out += "<path class=\"transit\" stroke=\"" + std::string(transit_colour) + "\" " + common +
-           " stroke-dasharray=\"150 90\" d=\"" + transit_data + "\"/>\n";
+// A window's days: its layers from the astronomical twilight's up to
+// daylight, then its lines.
+void write_window(std::string& out, const ChartWindow& window) {
+  const ChartWindowPaths paths = chart_window_paths(window);
+  out += "<g class=\"days\">\n";
+  for (std::size_t k = event_kind_count; k-- > 0;) band_path(out, band_above(k), paths.layers[k]);
+  // Round ends: where the rise and set lines meet, their ends make one point.
+  line_path(out, "sunrise", rise_set_colour, "stroke-linecap=\"round\"", paths.rise);
+  line_path(out, "sunset", rise_set_colour, "stroke-linecap=\"round\"", paths.set);
+  line_path(out, "transit", transit_colour, "stroke-dasharray=\"150 90\"", paths.transit);
   out += "</g>\n";
 }
 
@@ -454,37 +296,29 @@ void write_hours(std::string& out) {
 }
 
 // Month ticks and names below the plot, year ticks and numbers below them;
-// for runs too long for month names, years alone, every 1, 2, 5, 10 ... years.
-void write_calendar(std::string& out, const std::vector<PassResult>& days) {
-  const std::size_t n = days.size();
+// for runs too long for month names, years alone, every 1, 2, 5, 10 ... years;
+// for runs of a few weeks, the days as well. `n` is the chart's number of
+// days; `day_numbers` holds every day's number in its month when the days are
+// labelled (calendar_day_labels).
+void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCalendarStart>& months,
+                    const std::vector<ChartCalendarStart>& years,
+                    const std::vector<ChartCalendarStart>& day_numbers) {
   if (n == 0) return;
   const double px_per_day = plot_width_px / static_cast<double>(n);
   const double px_per_month = px_per_day * 30.44;
   const double px_per_year = px_per_day * 365.25;
   const double foot = margin_top + plot_height_px;
 
-  struct Start {
-    std::size_t day;
-    double value;  // month 1..12 or year
-  };
-  std::vector<Start> months, years;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Observation& o = days[i].observation;
-    const Observation* p = i > 0 ? &days[i - 1].observation : nullptr;
-    if (!p || p->obs_month != o.obs_month || p->obs_year != o.obs_year)
-      months.push_back({i, o.obs_month});
-    if (!p || p->obs_year != o.obs_year) years.push_back({i, o.obs_year});
-  }
-
   // The span of start k up to the next start, px.
-  auto span = [&](const std::vector<Start>& starts, std::size_t k) {
+  auto span = [&](const std::vector<ChartCalendarStart>& starts, std::size_t k) {
     const std::size_t end = k + 1 < starts.size() ? starts[k + 1].day : n;
-    return std::pair<double, double>{page_x(x_edge(starts[k].day, n)), page_x(x_edge(end, n))};
+    return std::pair<double, double>{page_x(chart_x_edge(starts[k].day, n)),
+                                     page_x(chart_x_edge(end, n))};
   };
 
   // Runs of a few weeks: a tick a day, the day of the month every 1, 2, 5 or
   // 10 days, and the month with its year in the row below.
-  const bool day_labels = px_per_day >= 8;
+  const bool day_labels = calendar_day_labels(n);
   double day_step = 10;
   for (const double s : {1, 2, 5, 10}) {
     day_step = s;
@@ -492,12 +326,13 @@ void write_calendar(std::string& out, const std::vector<PassResult>& days) {
   }
   if (day_labels) {
     out += "<g id=\"days\" font-size=\"11\">\n";
-    for (std::size_t i = 0; i < n; ++i) {
-      const double x = page_x(x_edge(i, n)), centre = page_x(x_centre(i, n));
+    for (const ChartCalendarStart& day : day_numbers) {
+      const std::size_t i = day.day;
+      const double x = page_x(chart_x_edge(i, n)), centre = page_x(chart_x_centre(i, n));
       if (i > 0)
         out += "<line x1=\"" + px(x) + "\" y1=\"" + px(foot) + "\" x2=\"" + px(x) + "\" y2=\"" +
                px(foot + 3) + "\" stroke=\"#000\" stroke-width=\"0.5\"/>\n";
-      const double d = std::nearbyint(days[i].observation.obs_day);
+      const double d = std::nearbyint(day.value);
       if (d == 1 || std::fmod(d, day_step) == 0)
         text_element(out, centre, foot + 15, "middle", "class=\"day\"", year_text(d));
     }
@@ -513,7 +348,7 @@ void write_calendar(std::string& out, const std::vector<PassResult>& days) {
   if (month_ticks) {
     for (std::size_t k = 0; k < months.size(); ++k) {
       if (months[k].day == 0) continue;
-      const std::string x = px(page_x(x_edge(months[k].day, n)));
+      const std::string x = px(page_x(chart_x_edge(months[k].day, n)));
       out += "<line x1=\"" + x + "\" y1=\"" + px(foot) + "\" x2=\"" + x + "\" y2=\"" +
              px(foot + 5) + "\" stroke=\"#000\" stroke-width=\"1\"/>\n";
       if (month_grid)
@@ -531,9 +366,8 @@ void write_calendar(std::string& out, const std::vector<PassResult>& days) {
       const std::string_view label = long_names ? name : name.substr(0, 1);
       if (to - from < (day_labels ? 64 : long_names ? 24 : 8)) continue;  // no room
       if (day_labels)
-        text_element(
-            out, (from + to) / 2, foot + 34, "middle", "class=\"month\"",
-            std::string(label) + " " + year_text(days[months[k].day].observation.obs_year));
+        text_element(out, (from + to) / 2, foot + 34, "middle", "class=\"month\"",
+                     std::string(label) + " " + year_text(months[k].year));
       else
         text_element(out, (from + to) / 2, foot + 17, "middle", "class=\"month\"", label);
     }
@@ -548,7 +382,7 @@ void write_calendar(std::string& out, const std::vector<PassResult>& days) {
   const double year_row = foot + (long_names || letters ? 36 : 18);
   for (std::size_t k = 0; k < years.size() && !day_labels; ++k) {
     const double y = std::nearbyint(years[k].value);
-    const double x = page_x(x_edge(years[k].day, n));
+    const double x = page_x(chart_x_edge(years[k].day, n));
     if (years[k].day > 0) {
       const bool labelled = std::fmod(std::fabs(y), step) == 0;
       if (!labelled && !month_ticks) continue;
@@ -600,18 +434,64 @@ void write_legend(std::string& out) {
   out += "</g>\n";
 }
 
+// The title, the zone and the method line, at the top of the page.
+void write_title(std::string& out, const ChartHeading& heading, const std::string& title,
+                 const std::vector<double>& zones, bool zone_changes) {
+  std::string zone;
+  if (!zone_changes) {
+    zone = "zone time " + zone_name(heading.zone_hours + (heading.daylight_saving ? 1 : 0));
+    if (heading.daylight_saving)
+      zone += ": zone " + zone_name(heading.zone_hours) + " with one hour of daylight saving";
+    else
+      zone += ", standard time (no daylight saving)";
+  } else {
+    zone = "zone time: each day's zone in force, ";
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+      if (i > 0) zone += i + 1 == zones.size() && zones.size() <= zones_named ? " or " : ", ";
+      zone += i < zones_named ? zone_name(zones[i]) : "and others";
+      if (i == zones_named) break;
+    }
+  }
+  zone += "; event method: " + heading.method;
+  text_element(out, margin_left, 26, "start", "font-size=\"17\" font-weight=\"bold\"", title);
+  text_element(out, margin_left, 46, "start", "font-size=\"13\"", zone);
+}
+
 }  // namespace
 
-std::vector<ChartStretch> chart_day_bands(const EventsResult& events) {
-  double transit = events.passage.meridian_transit_hours;
+std::array<ChartSpan, event_kind_count> chart_spans(const EventsResult& events,
+                                                    EventMethod method) {
+  // TRAN in hours from the date's midnight; noon where a pass has none.
+  double transit =
+      events.passage.meridian_transit_hours + 24 * day_offset(events.passage.transit_day);
   if (!std::isfinite(transit)) transit = 12;
+  std::array<ChartSpan, event_kind_count> spans;
+  for (std::size_t k = 0; k < event_kind_count; ++k)
+    spans[k] = span_of(events.search.events[k], events.search.events[event_kind_count + k], transit,
+                       method);
+  return spans;
+}
+
+ChartDay chart_day(const PassResult& pass, EventMethod method) {
+  ChartDay d;
+  d.year = pass.observation.obs_year;
+  d.month = static_cast<int>(pass.observation.obs_month);
+  d.day = static_cast<int>(pass.observation.obs_day);
+  d.zone_hours = pass.observation.zone_hours;
+  // TRAN's clock time, as screen 3 prints it (NaN stays NaN).
+  const double t = pass.events.passage.meridian_transit_hours;
+  d.transit_hours = t - 24 * std::floor(t / 24);
+  if (d.transit_hours >= 24) d.transit_hours = 0;  // just below a multiple of 24
+  d.spans = chart_spans(pass.events, method);
+  return d;
+}
+
+std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, event_kind_count>& spans) {
   std::array<Above, event_kind_count> above;
   std::vector<double> cuts = {0, 24};
   for (std::size_t k = 0; k < event_kind_count; ++k) {
-    // The kinds from the highest altitude to the lowest: astronomical first.
-    const std::size_t kind = event_kind_count - 1 - k;
-    above[k] = above_altitude(events.search.events[kind],
-                              events.search.events[event_kind_count + kind], transit);
+    // The kinds from the lowest altitude to the highest: astronomical first.
+    above[k] = above_of(spans[event_kind_count - 1 - k]);
     for (std::size_t p = 0; p < above[k].count; ++p) {
       cuts.push_back(above[k].pieces[p].from);
       cuts.push_back(above[k].pieces[p].to);
@@ -641,38 +521,103 @@ std::vector<ChartStretch> chart_day_bands(const EventsResult& events) {
   return stretches;
 }
 
-std::string chart_svg(const ChartHeading& heading, const std::vector<PassResult>& days) {
-  std::string out;
-  out.reserve(4096 + 160 * days.size());
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + px(page_width) +
-         "\" height=\"" + px(page_height) + "\" viewBox=\"0 0 " + px(page_width) + " " +
-         px(page_height) + "\" font-family=\"sans-serif\">\n";
-  std::string title_body;
-  std::string title;
-  write_title(title_body, heading, days, title);
-  out += "<title>" + escaped(title) + "</title>\n";
-  out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  out += title_body;
-
+ChartWriter::ChartWriter(ChartHeading heading, std::size_t day_count, std::size_t window_days)
+    : heading_(std::move(heading)),
+      day_count_(day_count),
+      window_days_(std::max<std::size_t>(window_days, 1)) {
+  pending_.reserve(std::min(day_count_, window_days_) + 1);
+  out_.reserve(4096);
+  out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + px(page_width) +
+          "\" height=\"" + px(page_height) + "\" viewBox=\"0 0 " + px(page_width) + " " +
+          px(page_height) + "\" font-family=\"sans-serif\">\n";
+  out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
   // The plot in its own units, 30 to a px, clipped to its frame.
-  out += "<svg x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
-         px(plot_width_px) + "\" height=\"" + px(plot_height_px) + "\" viewBox=\"0 0 " +
-         std::to_string(plot_width) + " " + std::to_string(plot_height) + "\">\n";
-  out += "<rect width=\"" + std::to_string(plot_width) + "\" height=\"" +
-         std::to_string(plot_height) + "\" fill=\"#ddd\"/>\n";
-  write_bands(out, days);
-  write_lines(out, days);
-  out += "</svg>\n";
+  out_ += "<svg x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
+          px(plot_width_px) + "\" height=\"" + px(plot_height_px) + "\" viewBox=\"0 0 " +
+          std::to_string(chart_plot_width) + " " + std::to_string(chart_plot_height) + "\">\n";
+  out_ += "<rect width=\"" + std::to_string(chart_plot_width) + "\" height=\"" +
+          std::to_string(chart_plot_height) + "\" fill=\"#ddd\"/>\n";
+}
 
-  write_hours(out);
-  out += "<rect x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
-         px(plot_width_px) + "\" height=\"" + px(plot_height_px) +
-         "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>\n";
-  write_calendar(out, days);
-  write_legend(out);
-  out += "</svg>\n";
-  return out;
+std::string ChartWriter::add(const ChartDay& day) {
+  if (added_ == 0) {
+    // The night under every layer.
+    std::string night = "M0 0h" + std::to_string(chart_plot_width) + "v" +
+                        std::to_string(chart_plot_height) + "h-" +
+                        std::to_string(chart_plot_width) + "z";
+    band_path(out_, static_cast<std::size_t>(ChartBand::night), night);
+  }
+  const ChartDay* previous =
+      pending_.empty() ? (added_ > 0 ? &before_ : nullptr) : &pending_.back();
+  if (!previous || previous->month != day.month || previous->year != day.year)
+    months_.push_back({added_, static_cast<double>(day.month), day.year});
+  if (!previous || previous->year != day.year) years_.push_back({added_, day.year, day.year});
+  if (calendar_day_labels(day_count_))
+    day_numbers_.push_back({added_, static_cast<double>(day.day), day.year});
+  if (day.zone_hours != heading_.zone_hours + (heading_.daylight_saving ? 1 : 0))
+    zone_changes_ = true;
+  const auto z = std::lower_bound(zones_.begin(), zones_.end(), day.zone_hours);
+  if ((z == zones_.end() || *z != day.zone_hours) && zones_.size() <= zones_named)
+    zones_.insert(z, day.zone_hours);
+  if (added_ == 0) first_year_ = day.year;
+  last_year_ = day.year;
+
+  pending_.push_back(day);
+  ++added_;
+  // A window is drawn once the day after it has come.
+  if (pending_.size() > window_days_) draw_window(false);
+  std::string text;
+  text.swap(out_);
+  return text;
+}
+
+void ChartWriter::draw_window(bool last) {
+  const std::size_t count = last ? pending_.size() : pending_.size() - 1;
+  if (count == 0) return;
+  ChartWindow w;
+  w.before = drawn_ > 0 ? &before_ : nullptr;
+  w.days = pending_.data();
+  w.count = count;
+  w.after = last ? nullptr : &pending_.back();
+  w.first = drawn_;
+  w.total = std::max(day_count_, added_);
+  write_window(out_, w);
+  drawn_ += count;
+  before_ = pending_[count - 1];
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+std::string ChartWriter::finish() {
+  draw_window(true);
+  out_ += "</svg>\n";
+  write_hours(out_);
+  out_ += "<rect x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
+          px(plot_width_px) + "\" height=\"" + px(plot_height_px) +
+          "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>\n";
+  write_calendar(out_, std::max(day_count_, added_), months_, years_, day_numbers_);
+  write_legend(out_);
+  std::string title = "Daylight and twilight at " + heading_.place;
+  if (added_ > 0) {
+    const std::string first = year_text(first_year_), last = year_text(last_year_);
+    title += ", " + first;
+    if (last != first) title += "\u2013" + last;
+  }
+  write_title(out_, heading_, title, zones_, zone_changes_);
+  out_ += "<title>" + escaped(title) + "</title>\n";
+  out_ += "</svg>\n";
+  std::string text;
+  text.swap(out_);
+  return text;
+}
+
+std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days,
+                      std::size_t window_days) {
+  ChartWriter writer(heading, days.size(), window_days);
+  std::string svg;
+  for (const ChartDay& d : days) svg += writer.add(d);
+  svg += writer.finish();
+  return svg;
 }
 
 }  // namespace velmorand

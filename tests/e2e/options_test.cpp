@@ -166,10 +166,17 @@ TEST(Options, HelpAndVersionIntoAClosedPipeEndWithStatusOneAndSayNothing) {
   }
 }
 
-TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndTheChartIsStillWhole) {
+TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndLeavesTheChartAsItWas) {
   // 400 days of JSON are several pieces of output: the first one already
-  // meets the closed pipe. The chart asked for is still written whole.
-  const std::string svg = "/tmp/velmorand_closed_pipe_chart.svg";
+  // meets the closed pipe. The run has failed: the chart asked for is not
+  // replaced, and no temporary file is left beside it.
+  char folder[] = "/tmp/velmorand-closed-pipe-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string svg = std::string(folder) + "/chart.svg";
+  std::FILE* old = std::fopen(svg.c_str(), "w");
+  ASSERT_NE(old, nullptr);
+  std::fputs("the old chart\n", old);
+  std::fclose(old);
   const std::vector<std::string> table = {"--lat=40N", "--lon=75W", "--date=2024-01-01",
                                           "--days=400", "--format=json"};
   for (bool with_chart : {false, true}) {
@@ -180,8 +187,8 @@ TEST(Options, ATableThatCannotGoOutEndsWithStatusOneAndTheChartIsStillWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(err, "");  // a closed pipe is not reported
   }
-  const std::string chart = take_file(svg);
-  EXPECT_TRUE(chart.ends_with("</svg>\n")) << chart.size() << " bytes";
+  EXPECT_EQ(take_file(svg), "the old chart\n");
+  EXPECT_EQ(rmdir(folder), 0) << "a file was left in " << folder;
 
   // A full device: the error once, status 1.
   std::string command = std::string(VELMORAND_BINARY);

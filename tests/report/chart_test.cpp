@@ -1,20 +1,27 @@
 // The chart of a run of days: the bands of one day's column from its events
 // and their statuses, and the SVG document, parsed with libxml2: what a year
-// at 70 N draws in late June and late December, the title, the month names,
-// the legend, and the size of a year's and a century's chart.
+// at 70 N draws in late June and late December; at 69.65 N and 77.85 S by
+// both event methods, band edges that follow the events across midnight
+// without steps and rise and set lines that end where the edges meet; the
+// title, the month names, the legend, and the size of a year's and a
+// century's chart.
 #include "report/chart.hpp"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "report/chart_paths.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -22,6 +29,7 @@ namespace {
 constexpr auto found = EventStatus::found;
 constexpr auto above = EventStatus::always_above;
 constexpr auto below = EventStatus::always_below;
+constexpr auto off_date = EventStatus::not_on_date;
 constexpr auto same = EventDay::same;
 constexpr auto prev = EventDay::previous;
 constexpr auto next = EventDay::following;
@@ -70,7 +78,9 @@ TEST(ChartDayBands, EventsOnTheirDaysAndAlwaysStatuses) {
     std::array<Event, 8> events;
     double transit;
     std::vector<ChartStretch> want;
+    EventMethod method = EventMethod::greenwich;
   };
+  constexpr auto observer = EventMethod::observer;
   const Case cases[] = {
       {"an ordinary day",
        {{{found, 7, same},
@@ -199,9 +209,58 @@ TEST(ChartDayBands, EventsOnTheirDaysAndAlwaysStatuses) {
          {above, 0, same}}},
        12,
        {{CB::daylight, 0, 24}}},
+      // The screens' method on the day the Sun stops rising: a set before
+      // the rise is a negative length of daylight, none of the day.
+      {"a set before the rise, by the screens' method",
+       {{{found, 12.2, same},
+         {found, 10, same},
+         {found, 9, same},
+         {found, 8, same},
+         {found, 12.1, same},
+         {found, 14, same},
+         {found, 15, same},
+         {found, 16, same}}},
+       12.15,
+       {{CB::night, 0, 8},
+        {CB::astronomical_twilight, 8, 9},
+        {CB::nautical_twilight, 9, 10},
+        {CB::civil_twilight, 10, 14},
+        {CB::nautical_twilight, 14, 15},
+        {CB::astronomical_twilight, 15, 16},
+        {CB::night, 16, 24}}},
+      // At the observer both events are the date's first crossings: a set at
+      // 0:30 before the rise at 1:46 (77.85 S, 2026-02-20) is the end of the
+      // night before's daylight, and the day's own runs on past midnight.
+      {"a set before the rise, at the observer",
+       {{{found, 1.75, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {found, 0.5, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same}}},
+       13.1,
+       {{CB::daylight, 0, 0.5}, {CB::civil_twilight, 0.5, 1.75}, {CB::daylight, 1.75, 24}},
+       observer},
+      // At the observer, the day the midnight sun ends (69.65 N,
+      // 2026-07-25): no rise on the date, the Sun is up from 0 h to its set.
+      {"a rise not on the date, at the observer",
+       {{{off_date, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same},
+         {found, 23.63, same},
+         {above, 0, same},
+         {above, 0, same},
+         {above, 0, same}}},
+       11.85,
+       {{CB::daylight, 0, 23.63}, {CB::civil_twilight, 23.63, 24}},
+       observer},
   };
   for (const Case& c : cases) {
-    const std::vector<ChartStretch> got = chart_day_bands(day_of(c.events, c.transit));
+    const std::vector<ChartStretch> got =
+        chart_day_bands(chart_spans(day_of(c.events, c.transit), c.method));
     EXPECT_EQ(text_of(got), text_of(c.want)) << c.what;
   }
 }
@@ -215,9 +274,11 @@ int month_length(int year, int month) {
 }
 
 // `count` consecutive days from year-01-01 at noon UT1, each the pass of one
-// run carrying PassCarry to the next, at a place and zone (hours).
-std::vector<PassResult> run_of_days(double latitude_deg, double longitude_deg, double zone_hours,
-                                    int year, int count) {
+// run carrying PassCarry to the next, at a place and zone (hours), as the
+// chart keeps them.
+std::vector<ChartDay> run_of_days(double latitude_deg, double longitude_deg, double zone_hours,
+                                  int year, int count,
+                                  EventMethod method = EventMethod::greenwich) {
   Observation o;
   o.time_scale = "U";
   o.entry_hour = 12;
@@ -231,16 +292,18 @@ std::vector<PassResult> run_of_days(double latitude_deg, double longitude_deg, d
   o.lon_hemisphere = longitude_deg < 0 ? "W" : "E";
   o.zone_entry = o.zone_hours = zone_hours;
   o.dst_answer = "N";
-  std::vector<PassResult> days;
+  std::vector<ChartDay> days;
   PassCarry carry;
+  PassSettings settings;
+  settings.event_method = method;
   int month = 1, day = 1;
   for (int i = 0; i < count; ++i) {
     o.obs_year = year;
     o.obs_month = month;
     o.obs_day = day;
-    const PassOutcome out = compute_pass(o, carry);
+    const PassOutcome out = compute_pass(o, carry, settings);
     carry = out.carry;
-    days.push_back(out.result);
+    days.push_back(chart_day(out.result, method));
     if (++day > month_length(year, month)) {
       day = 1;
       if (++month > 12) {
@@ -305,14 +368,21 @@ std::vector<xmlNodePtr> elements(const XmlDoc& d, const std::string& name,
   return out;
 }
 
-// The bounding box of one subpath, in the plot's units.
-struct Box {
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+// A point of path data, in the plot's units (y down, 0 at 24 h).
+struct P {
+  double x = 0, y = 0;
+  bool operator==(const P&) const = default;
 };
 
-// The subpaths of path data of M, L, H, V, Z in either case, each as its box.
-std::vector<Box> subpaths(const std::string& d) {
-  std::vector<Box> boxes;
+// One subpath: its points in order; a closed one returns to its first.
+struct Subpath {
+  std::vector<P> points;
+  bool closed = false;
+};
+
+// The subpaths of path data of M, L, H, V, Z in either case.
+std::vector<Subpath> subpaths(const std::string& d) {
+  std::vector<Subpath> out;
   double x = 0, y = 0, sx = 0, sy = 0;
   char cmd = 0;
   std::size_t i = 0;
@@ -327,11 +397,7 @@ std::vector<Box> subpaths(const std::string& d) {
     i = static_cast<std::size_t>(end - d.c_str());
     return v;
   };
-  auto mark = [&] {
-    Box& b = boxes.back();
-    b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x);
-    b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
-  };
+  auto mark = [&] { out.back().points.push_back({x, y}); };
   while (true) {
     skip();
     if (i >= d.size()) break;
@@ -342,7 +408,7 @@ std::vector<Box> subpaths(const std::string& d) {
         const double a = number(), b = number();
         x = rel ? x + a : a, y = rel ? y + b : b;
         sx = x, sy = y;
-        boxes.emplace_back();
+        out.emplace_back();
         mark();
         cmd = rel ? 'l' : 'L';  // pairs after a move are lines
         break;
@@ -366,15 +432,38 @@ std::vector<Box> subpaths(const std::string& d) {
         break;
       }
       case 'Z':
+        out.back().closed = true;
         x = sx, y = sy;
         cmd = 0;
         break;
       default:
         ADD_FAILURE() << "unexpected path command '" << cmd << "' at " << i;
-        return boxes;
+        return out;
     }
   }
-  return boxes;
+  return out;
+}
+
+// The subpaths of every path of a class, in document order.
+std::vector<Subpath> subpaths_of(const XmlDoc& d, const std::string& cls) {
+  std::vector<Subpath> all;
+  for (xmlNodePtr path : elements(d, "path", cls))
+    for (Subpath& s : subpaths(attribute(path, "d"))) all.push_back(std::move(s));
+  return all;
+}
+
+// The bounding box of one subpath, in the plot's units.
+struct Box {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+};
+
+Box box_of(const Subpath& s) {
+  Box b;
+  for (const P& p : s.points) {
+    b.x0 = std::min(b.x0, p.x), b.x1 = std::max(b.x1, p.x);
+    b.y0 = std::min(b.y0, p.y), b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
 }
 
 // The plot's width and height in its own units, from the inner svg's viewBox.
@@ -397,14 +486,72 @@ std::vector<Box> band_in_days(const XmlDoc& d, const std::string& band, int firs
   const Plot plot = plot_of(d);
   const double from = plot.width * first / count, to = plot.width * (last + 1) / count;
   std::vector<Box> in;
-  for (xmlNodePtr path : elements(d, "path", band))
-    for (const Box& b : subpaths(attribute(path, "d")))
-      if (b.x1 > from + 1 && b.x0 < to - 1) in.push_back(b);
+  for (const Subpath& s : subpaths_of(d, band)) {
+    const Box b = box_of(s);
+    if (b.x1 > from + 1 && b.x0 < to - 1) in.push_back(b);
+  }
   return in;
 }
 
+// The spans of heights (plot units) that closed subpaths fill at x, by the
+// non-zero rule: where a vertical line at x crosses them more often one way
+// than the other. An edge counts from its left end up to, not including, its
+// right end, so a vertex at x is met once.
+std::vector<std::pair<double, double>> filled_at(const std::vector<Subpath>& polygons, double x) {
+  std::vector<std::pair<double, int>> crossings;
+  for (const Subpath& s : polygons) {
+    if (!s.closed) continue;
+    const std::size_t n = s.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const P a = s.points[i], b = s.points[(i + 1) % n];
+      if (a.x == b.x) continue;
+      const bool rightwards = a.x < b.x;
+      const P& l = rightwards ? a : b;
+      const P& r = rightwards ? b : a;
+      if (!(l.x <= x && x < r.x)) continue;
+      crossings.push_back({l.y + (r.y - l.y) * (x - l.x) / (r.x - l.x), rightwards ? 1 : -1});
+    }
+  }
+  std::sort(crossings.begin(), crossings.end());
+  std::vector<std::pair<double, double>> filled;
+  int winding = 0;
+  double from = 0;
+  for (const auto& [y, w] : crossings) {
+    const bool was = winding != 0;
+    winding += w;
+    if (!was && winding != 0) from = y;
+    if (was && winding == 0) filled.push_back({from, y});
+  }
+  return filled;
+}
+
+bool filled(const std::vector<std::pair<double, double>>& spans, double y) {
+  for (const auto& [a, b] : spans)
+    if (y > a && y < b) return true;
+  return false;
+}
+
+// The band classes of the layers, darkest first, with their bands.
+constexpr std::array<std::pair<const char*, ChartBand>, 4> layer_classes = {{
+    {"astronomical", ChartBand::astronomical_twilight},
+    {"nautical", ChartBand::nautical_twilight},
+    {"civil", ChartBand::civil_twilight},
+    {"daylight", ChartBand::daylight},
+}};
+
+// Whether one subpath of the class fills the whole height over the columns
+// of days [first, last] of `count`.
+bool whole_over(const XmlDoc& d, const std::string& band, int first, int last, int count) {
+  const Plot plot = plot_of(d);
+  for (const Box& b : band_in_days(d, band, first, last, count))
+    if (b.y0 == 0 && b.y1 == plot.height && b.x0 <= plot.width * first / count &&
+        b.x1 >= plot.width * (last + 1) / count)
+      return true;
+  return false;
+}
+
 TEST(ChartSvg, SeventyNorthNoNightInLateJuneNoDaylightInLateDecember) {
-  const std::vector<PassResult> days = run_of_days(70, 0, 0, 2025, 365);
+  const std::vector<ChartDay> days = run_of_days(70, 0, 0, 2025, 365);
   const XmlDoc d = parse(chart_svg({"70\u00b000.0'N 0\u00b000.0'E", 0, false, "greenwich"}, days));
   ASSERT_TRUE(d.doc) << d.error;
   const Plot plot = plot_of(d);
@@ -412,29 +559,32 @@ TEST(ChartSvg, SeventyNorthNoNightInLateJuneNoDaylightInLateDecember) {
 
   // 2025: June 20 to 30 are days 170 to 180; December 20 to 31, 353 to 364.
   const int june = 170, june_end = 180, december = 353, december_end = 364;
-  EXPECT_TRUE(band_in_days(d, "night", june, june_end, 365).empty());
+  // The night is the plot's background: the astronomical twilight's layer
+  // covers it all through late June, and the midnight sun's daylight too.
+  EXPECT_TRUE(whole_over(d, "astronomical", june, june_end, 365));
+  EXPECT_TRUE(whole_over(d, "daylight", june, june_end, 365));
   EXPECT_TRUE(band_in_days(d, "daylight", december, december_end, 365).empty());
-  // The midnight sun: daylight over the whole height of late June.
-  bool whole_day = false;
-  for (const Box& b : band_in_days(d, "daylight", june, june_end, 365))
-    whole_day |= b.y0 == 0 && b.y1 == plot.height && b.x0 <= plot.width * june / 365 &&
-                 b.x1 >= plot.width * (june_end + 1) / 365;
-  EXPECT_TRUE(whole_day);
   // The polar night still has night and, at noon, civil twilight (the Sun's
   // noon altitude is 90 - 70 - 23.4 = -3.4 degrees).
-  EXPECT_FALSE(band_in_days(d, "night", december, december_end, 365).empty());
-  EXPECT_FALSE(band_in_days(d, "civil", december, december_end, 365).empty());
+  EXPECT_FALSE(whole_over(d, "astronomical", december, december_end, 365));
+  const double noon = plot.height / 2;
+  for (int day = december; day <= december_end; ++day) {
+    const double x = static_cast<double>(chart_x_centre(static_cast<std::size_t>(day), 365));
+    EXPECT_FALSE(filled(filled_at(subpaths_of(d, "astronomical"), x), 100)) << day;
+    EXPECT_TRUE(filled(filled_at(subpaths_of(d, "civil"), x), noon)) << day;
+  }
   // No sunrise line in either.
   std::vector<xmlNodePtr> rise = elements(d, "path", "sunrise");
   ASSERT_EQ(rise.size(), 1u);
-  for (const Box& b : subpaths(attribute(rise[0], "d"))) {
+  for (const Subpath& s : subpaths(attribute(rise[0], "d"))) {
+    const Box b = box_of(s);
     EXPECT_FALSE(b.x1 > plot.width * june / 365 && b.x0 < plot.width * (june_end + 1) / 365);
     EXPECT_FALSE(b.x1 > plot.width * december / 365);
   }
 
   // Every day's column is whole: stretches from 0 h to 24 h, end to end.
-  for (const PassResult& p : days) {
-    const std::vector<ChartStretch> s = chart_day_bands(p.events);
+  for (const ChartDay& day : days) {
+    const std::vector<ChartStretch> s = chart_day_bands(day.spans);
     ASSERT_FALSE(s.empty());
     EXPECT_EQ(s.front().from_hours, 0);
     EXPECT_EQ(s.back().to_hours, 24);
@@ -446,8 +596,171 @@ TEST(ChartSvg, SeventyNorthNoNightInLateJuneNoDaylightInLateDecember) {
   }
 }
 
+// The year 2026 at Tromsø (69°39'N 18°57'E, zone 1) and at McMurdo
+// (77°51'S 166°40'E, zone 12), where the midnight sun and the polar night
+// begin and end, by both event methods; then three years at Tromsø, and a
+// year at each place drawn in windows of 40 days, so that windows meet in
+// every season.
+struct PolarCase {
+  const char* what;
+  double latitude, longitude, zone;
+  EventMethod method;
+  int days;
+  int meetings;  // where the rise and set lines meet: two ends of each season
+  std::size_t window_days = chart_window_days;
+};
+constexpr PolarCase polar_cases[] = {
+    {"69.65 N greenwich", 69.65, 18.95, 1, EventMethod::greenwich, 365, 4},
+    {"69.65 N observer", 69.65, 18.95, 1, EventMethod::observer, 365, 4},
+    {"77.85 S greenwich", -77.85, 166 + 40.0 / 60, 12, EventMethod::greenwich, 365, 4},
+    {"77.85 S observer", -77.85, 166 + 40.0 / 60, 12, EventMethod::observer, 365, 4},
+    {"69.65 N greenwich, three years", 69.65, 18.95, 1, EventMethod::greenwich, 1096, 12},
+    {"69.65 N observer, windows of 40 days", 69.65, 18.95, 1, EventMethod::observer, 365, 4, 40},
+    {"77.85 S greenwich, windows of 40 days", -77.85, 166 + 40.0 / 60, 12, EventMethod::greenwich,
+     365, 4, 40},
+};
+
+// What band the plot shows at height y (plot units) of the line x: the
+// lightest layer that fills it, night where none does.
+ChartBand band_at(const std::array<std::vector<std::pair<double, double>>, 4>& filled_layers,
+                  double y) {
+  ChartBand band = ChartBand::night;
+  for (std::size_t k = 0; k < 4; ++k)
+    if (filled(filled_layers[k], y)) band = layer_classes[k].second;
+  return band;
+}
+
+// The edges follow the events: on every day's centre line, the painted
+// layers show the day's own bands (chart_day_bands) to within 2 units (12 s)
+// of each event; and no edge steps: a vertical edge on the boundary of two
+// columns is at the plot's sides, beside a column that the layer fills whole
+// (where a gap between the evening and the next morning closes), or shared
+// by two polygons of one layer (the boundary of two windows), never where a
+// band starts or stops reaching 0 h or 24 h; within a column a vertical edge
+// is no more than the rounding of a steep edge to whole units.
+TEST(ChartSvg, BandEdgesFollowTheEventsAcrossMidnightWithoutSteps) {
+  for (const PolarCase& c : polar_cases) {
+    const std::vector<ChartDay> days =
+        run_of_days(c.latitude, c.longitude, c.zone, 2026, c.days, c.method);
+    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days, c.window_days));
+    ASSERT_TRUE(d.doc) << d.error;
+    const Plot plot = plot_of(d);
+    const std::size_t n = days.size();
+    std::array<std::vector<Subpath>, 4> layers;
+    for (std::size_t k = 0; k < 4; ++k) layers[k] = subpaths_of(d, layer_classes[k].first);
+
+    int mismatches = 0;
+    for (std::size_t day = 0; day < n; ++day) {
+      const double x = static_cast<double>(chart_x_centre(day, n));
+      std::array<std::vector<std::pair<double, double>>, 4> filled_layers;
+      for (std::size_t k = 0; k < 4; ++k) filled_layers[k] = filled_at(layers[k], x);
+      for (const ChartStretch& s : chart_day_bands(days[day].spans)) {
+        const double top = plot.height - s.to_hours * 600, foot = plot.height - s.from_hours * 600;
+        if (foot - top < 5) continue;  // under a unit or two: rounding
+        for (const double y : {top + 2, (top + foot) / 2, foot - 2}) {
+          const ChartBand got = band_at(filled_layers, y);
+          if (got != s.band && ++mismatches <= 5)
+            ADD_FAILURE() << c.what << ": day " << day << " at " << (plot.height - y) / 600
+                          << " h shows band " << static_cast<int>(got) << ", wanted "
+                          << static_cast<int>(s.band) << " (" << s.from_hours << " to "
+                          << s.to_hours << " h)";
+        }
+      }
+    }
+
+    for (std::size_t k = 0; k < 4; ++k) {
+      // Each layer's kind: the layers are darkest first, the kinds lightest first.
+      const std::size_t kind = 3 - k;
+      auto whole = [&](std::size_t day) {
+        return day < n && days[day].spans[kind].length_hours >= 24;
+      };
+      struct Vertical {
+        std::size_t subpath;
+        double x, y0, y1;
+      };
+      std::vector<Vertical> verticals;
+      for (std::size_t i = 0; i < layers[k].size(); ++i) {
+        const std::vector<P>& p = layers[k][i].points;
+        for (std::size_t j = 0; j < p.size(); ++j) {
+          const P a = p[j], b = p[(j + 1) % p.size()];
+          if (a.x == b.x && a.y != b.y)
+            verticals.push_back({i, a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
+        }
+      }
+      for (const Vertical& v : verticals) {
+        if (v.x == 0 || v.x == plot.width) continue;
+        std::size_t day = 0;  // the column whose left edge is at or after v.x
+        while (day < n && static_cast<double>(chart_x_edge(day, n)) < v.x) ++day;
+        const bool at_edge = day < n && static_cast<double>(chart_x_edge(day, n)) == v.x;
+        if (!at_edge) {
+          // Within a column: an edge that crosses 0 h or 24 h within a unit
+          // of a day's point, both rounded to whole units (at most about 6
+          // units where an edge moves 35 minutes a day over 33 units).
+          EXPECT_LE(v.y1 - v.y0, 12) << c.what << ", " << layer_classes[k].first << ": at x " << v.x
+                                     << " (day " << day << ")";
+          continue;
+        }
+        if (whole(day) || (day > 0 && whole(day - 1))) continue;
+        bool shared = false;
+        for (const Vertical& w : verticals)
+          shared |= w.subpath != v.subpath && w.x == v.x && w.y0 == v.y0 && w.y1 == v.y1;
+        EXPECT_TRUE(shared) << c.what << ", " << layer_classes[k].first << ": a step at x " << v.x
+                            << " (day " << day << "), " << (plot.height - v.y1) / 600 << " to "
+                            << (plot.height - v.y0) / 600 << " h";
+      }
+    }
+  }
+}
+
+TEST(ChartSvg, RiseAndSetLinesEndWhereTheSunStopsCrossing) {
+  for (const PolarCase& c : polar_cases) {
+    const std::vector<ChartDay> days =
+        run_of_days(c.latitude, c.longitude, c.zone, 2026, c.days, c.method);
+    const XmlDoc d = parse(chart_svg({c.what, c.zone, false, "m"}, days, c.window_days));
+    ASSERT_TRUE(d.doc) << d.error;
+    const Plot plot = plot_of(d);
+    const std::vector<Subpath> rise = subpaths_of(d, "sunrise"), set = subpaths_of(d, "sunset");
+    ASSERT_FALSE(rise.empty()) << c.what;
+    ASSERT_FALSE(set.empty()) << c.what;
+    auto ends_of = [](const std::vector<Subpath>& line) {
+      std::vector<P> ends;
+      for (const Subpath& s : line) ends.insert(ends.end(), {s.points.front(), s.points.back()});
+      return ends;
+    };
+    const std::vector<P> rise_ends = ends_of(rise), set_ends = ends_of(set);
+    std::vector<P> meetings;  // each once, where pieces of two windows end at one
+    for (const P& e : rise_ends)
+      if (std::count(set_ends.begin(), set_ends.end(), e) > 0 &&
+          std::count(meetings.begin(), meetings.end(), e) == 0)
+        meetings.push_back(e);
+    EXPECT_EQ(meetings.size(), static_cast<std::size_t>(c.meetings)) << c.what;
+
+    for (const auto& [name, line, other_ends] :
+         {std::tuple{"sunrise", &rise, &set_ends}, std::tuple{"sunset", &set, &rise_ends}}) {
+      for (std::size_t i = 0; i < line->size(); ++i) {
+        const std::vector<P>& p = (*line)[i].points;
+        EXPECT_GE(p.size(), 2u) << c.what << " " << name;
+        for (std::size_t j = 0; j + 1 < p.size(); ++j)
+          EXPECT_FALSE(p[j] == p[j + 1]) << c.what << " " << name << ": no length at " << p[j].x;
+        for (const P& e : {p.front(), p.back()}) {
+          const bool frame = e.y == 0 || e.y == plot.height || e.x == 0 || e.x == plot.width;
+          const bool meeting = std::count(other_ends->begin(), other_ends->end(), e) > 0;
+          bool on_another = false;
+          for (std::size_t o = 0; o < line->size(); ++o)
+            if (o != i)
+              on_another |= std::count((*line)[o].points.begin(), (*line)[o].points.end(), e) > 0;
+          EXPECT_TRUE(frame || meeting || on_another)
+              << c.what << " " << name << ": a loose end at x " << e.x << ", "
+              << (plot.height - e.y) / 600 << " h";
+        }
+      }
+    }
+  }
+}
+
 TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
-  const std::vector<PassResult> days = run_of_days(40, -75, -5, 2025, 365);
+  // Zone -5 with daylight saving: -4 in force every day.
+  const std::vector<ChartDay> days = run_of_days(40, -75, -4, 2025, 365);
   const XmlDoc d =
       parse(chart_svg({"40\u00b000.0'N 75\u00b000.0'W <&>", -5, true, "observer"}, days));
   ASSERT_TRUE(d.doc) << d.error;
@@ -487,6 +800,19 @@ TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
   EXPECT_TRUE(
       parse(chart_svg({"bad \xff\xc3 byte\x01 \xef\xbf\xbf", 0, false, "greenwich"}, days)).doc);
   EXPECT_TRUE(parse(chart_svg({"no days", 0, false, "greenwich"}, {})).doc);
+
+  // Days whose zone in force is not the heading's (a time zone's daylight
+  // saving from day to day): the title names the zones met.
+  std::vector<ChartDay> changing = days;
+  for (std::size_t i = 0; i < 90; ++i) changing[i].zone_hours = -5;
+  const XmlDoc z = parse(chart_svg({"40N", -5, true, "observer"}, changing));
+  ASSERT_TRUE(z.doc) << z.error;
+  std::string zone_text;
+  for (xmlNodePtr t : elements(z, "text")) zone_text += content(t) + "\n";
+  EXPECT_NE(
+      zone_text.find("zone time: each day's zone in force, UT-5 or UT-4; event method: observer"),
+      std::string::npos)
+      << zone_text;
 }
 
 // The size of a year's and a century's chart at 40 N, written to the log.
