@@ -2,14 +2,18 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
+#include "app/local_zone.hpp"
 #include "report/chart.hpp"
+#include "report/fields.hpp"
 #include "report/reports.hpp"
 #include "text/screen.hpp"
 #include "text/sexagesimal.hpp"
@@ -18,19 +22,26 @@ namespace velmorand {
 
 namespace {
 
-// The offset of the system's time zone (hours east) at the instant of the
-// observation's date and clock taken as UTC; false when that instant is
-// outside what the C library can convert.
-bool local_offset_hours(const Observation& obs, double& hours) {
-  const double jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
-  const double seconds =
-      (jd - 2440587.5) * 86400 + obs.entry_hour * 3600 + obs.entry_minute * 60 + obs.entry_second;
-  if (!(std::fabs(seconds) < 1e15)) return false;
-  const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return false;
-  hours = static_cast<double>(local.tm_gmtoff) / 3600;
-  return true;
+// The refusal of --zone=local's offset `hours` when it fails the zone's check
+// (a local mean time of the 19th century may lie beyond 14 h); empty when it
+// passes.
+std::string local_zone_check(double hours) {
+  const std::string message = zone_check(hours);
+  if (message.empty()) return "";
+  std::string refusal = "velmorand: --zone=local: the offset " + std::to_string(hours) + ": ";
+  for (char c : message) refusal += static_cast<char>(std::tolower(c));
+  return refusal;
+}
+
+// The zone of a table's day under --zone=local: TZ's offset at the local noon
+// of `day`'s date (local_noon_offset_hours), in `hours`; the refusal line when
+// it has none or fails the zone's check, else empty.
+std::string noon_zone(const Observation& day, double& hours) {
+  const std::optional<double> offset =
+      local_noon_offset_hours({day.obs_year, day.obs_month, day.obs_day});
+  if (!offset) return "velmorand: --zone=local: the time zone has no offset for " + date_text(day);
+  hours = *offset;
+  return local_zone_check(hours);
 }
 
 // The chart's file, opened before the table is computed so that a path that
@@ -105,18 +116,21 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
   o.longitude_deg =
       signed_angle(r.longitude.degrees, r.longitude.minutes, r.longitude.letter == "W");
   if (r.zone_local) {
-    double hours = 0;
-    if (!local_offset_hours(o, hours)) {
+    const std::string unknown = time_zone_refusal(std::getenv("TZ"), std::getenv("TZDIR"));
+    if (!unknown.empty()) {
+      first.refusal = "velmorand: --zone=local: " + unknown;
+      return first;
+    }
+    const std::optional<double> hours =
+        local_offset_hours({o.obs_year, o.obs_month, o.obs_day},
+                           o.entry_hour * 3600 + o.entry_minute * 60 + o.entry_second);
+    if (!hours) {
       first.refusal = "velmorand: --zone=local: the time zone has no offset for that date";
       return first;
     }
-    const std::string message = zone_check(hours);
-    if (!message.empty()) {
-      first.refusal = "velmorand: --zone=local: the offset " + std::to_string(hours) + ": ";
-      for (char c : message) first.refusal += static_cast<char>(std::tolower(c));
-      return first;
-    }
-    o.zone_entry = hours;
+    first.refusal = local_zone_check(*hours);
+    if (!first.refusal.empty()) return first;
+    o.zone_entry = *hours;
   } else if (r.zone_entry) {
     o.zone_entry = *r.zone_entry;
   }
@@ -150,7 +164,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return 2;
   }
   Observation obs = first.observation;
-  const double given_zone = obs.zone_entry;
+  double given_zone = obs.zone_entry;  // a table's --zone=local: each day's own (noon_zone)
   const bool zone_given = r.zone_local || r.zone_entry.has_value();
   DialogMemory memory;
   PassCarry carry;
@@ -187,6 +201,21 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return write_output(text, out, err);
   }
 
+  // --zone=local in a table: every day's zone is checked before anything is
+  // written.
+  if (r.zone_local) {
+    Observation day = obs;
+    double hours = 0;
+    for (int k = 0; k < r.days; ++k) {
+      if (k > 0) next_day(day);
+      const std::string refusal = noon_zone(day, hours);
+      if (!refusal.empty()) {
+        std::fprintf(err, "%s\n", refusal.c_str());
+        return 2;
+      }
+    }
+  }
+
   ChartFile chart;
   if (!r.chart_file.empty()) {
     chart.reset(std::fopen(r.chart_file.c_str(), "w"));
@@ -196,14 +225,20 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     }
   }
   int table_status = 0;  // write_output's status once a piece failed to go out
+  double row_zone = 0;   // the zone in force of the text table's last row
   std::vector<PassResult> days;
   if (chart) days.reserve(static_cast<std::size_t>(r.days));
   for (int k = 0; k < r.days; ++k) {
     if (k > 0) next_day(obs);
+    if (r.zone_local) noon_zone(obs, given_zone);
     PassResult result = pass();
     switch (r.format) {
       case OutputFormat::text:
-        if (k == 0) text = table_heading(result.observation, method);
+        if (k == 0)
+          text = table_heading(result.observation, method);
+        else if (result.observation.zone_hours != row_zone)
+          text += table_zone_change(result.observation);
+        row_zone = result.observation.zone_hours;
         text += table_row(result);
         break;
       case OutputFormat::json:
@@ -225,6 +260,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     }
   }
   if (r.format == OutputFormat::text) text += table_legend(method);
+  if (r.format == OutputFormat::text && r.zone_local) text += table_zone_legend();
   if (r.format == OutputFormat::json) text += days_json_tail();
   if (table_status == 0) table_status = write_output(text, out, err);
 
