@@ -260,8 +260,10 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
       split(run_program_piped("", 20, VELMORAND_BINARY, args).out, '\n');
   ASSERT_EQ(rows.size(), 7u);  // the header, 5 days and the empty rest after the last CRLF
   const std::vector<std::string> header = split(rows[0].substr(0, rows[0].size() - 1), ',');
-  ASSERT_EQ(header.size(), 5u + 8 * 4 + 3 + 22);
-  EXPECT_EQ(header[40], "hs_deg");
+  // The sextant's 22 columns after the date, weekday, zone, transit, events and daylight.
+  const std::size_t first_sextant = 6 + 8 * 4 + 3;
+  ASSERT_EQ(header.size(), first_sextant + 22);
+  EXPECT_EQ(header[first_sextant], "hs_deg");
   const char* dates[] = {"2004-12-29", "2004-12-30", "2004-12-31", "2005-01-01", "2005-01-02"};
   for (std::size_t d = 0; d < 5; ++d) {
     const rapidjson::Value& day = json_at(j, "/days/" + std::to_string(d));
@@ -284,7 +286,7 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
     // The CSV row's sight: the JSON's names and values, every number the same.
     const std::vector<std::string> f = split(rows[d + 1].substr(0, rows[d + 1].size() - 1), ',');
     ASSERT_EQ(f.size(), header.size()) << rows[d + 1];
-    for (std::size_t c = 40; c < header.size(); ++c) {
+    for (std::size_t c = first_sextant; c < header.size(); ++c) {
       const rapidjson::Value& v = json_at(day, "/sextant/" + header[c]);
       if (v.IsNumber())
         EXPECT_EQ(std::stod(f[c]), v.GetDouble()) << header[c];
