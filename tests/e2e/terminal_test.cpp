@@ -58,10 +58,12 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   answer_dialog(s);
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
   ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // past the short pause
-  s.type("x");
-  s.type("\x1b[A");  // an arrow key
-  s.type("n");       // N does not answer a continue wait
-  s.drain(0.4);
+  // Each key read by the program, which then waits again: what it wrote for
+  // them is on the screen.
+  ASSERT_TRUE(s.type_and_wait_until_read("x"));
+  ASSERT_TRUE(s.type_and_wait_until_read("\x1b[A"));  // an arrow key
+  ASSERT_TRUE(s.type_and_wait_until_read("n"));       // N does not answer a continue wait
+  s.drain(0.05);
   EXPECT_EQ(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
   s.type("y");
   ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE", 5)) << s.screen();
@@ -69,8 +71,8 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("Y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
-  s.type("q\x1b[B");
-  s.drain(0.3);
+  ASSERT_TRUE(s.type_and_wait_until_read("q\x1b[B"));
+  s.drain(0.05);
   EXPECT_EQ(s.screen().find("status="), std::string::npos);
   s.type("n");
   ASSERT_TRUE(s.wait_for("status=0", 5)) << s.screen();
@@ -190,7 +192,7 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
   {
     // The control: a program that changes the settings and dies by Ctrl-C leaves
     // them changed, so the shell around it restores nothing by itself.
-    PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 5'"));
+    PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 60'"));
     ASSERT_TRUE(s.wait_for("changed\r\n")) << s.screen();
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
@@ -213,8 +215,7 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
     PtySession s(wrapped());
     answer_dialog(s, 3);
     ASSERT_TRUE(s.wait_for_count("] ? ", 4));
-    s.type("12");  // half a reply
-    s.drain(0.2);
+    ASSERT_TRUE(s.type_and_wait_until_read("12"));  // half a reply
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();
