@@ -164,7 +164,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return 2;
   }
   Observation obs = first.observation;
-  double given_zone = obs.zone_entry;  // a table's --zone=local: each day's own (noon_zone)
+  double given_zone = obs.zone_entry;  // a table's --zone=local: each day's own (zone_changes)
   const bool zone_given = r.zone_local || r.zone_entry.has_value();
   DialogMemory memory;
   PassCarry carry;
@@ -201,8 +201,14 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return write_output(text, out, err);
   }
 
-  // --zone=local in a table: every day's zone is checked before anything is
-  // written.
+  // --zone=local in a table: every day's zone, found and checked before
+  // anything is written, kept as the days where it changes (the first day's,
+  // then about two a year).
+  struct ZoneChange {
+    int day;
+    double hours;
+  };
+  std::vector<ZoneChange> zone_changes;
   if (r.zone_local) {
     Observation day = obs;
     double hours = 0;
@@ -213,8 +219,11 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         std::fprintf(err, "%s\n", refusal.c_str());
         return 2;
       }
+      if (zone_changes.empty() || hours != zone_changes.back().hours)
+        zone_changes.push_back({k, hours});
     }
   }
+  std::size_t next_zone_change = 0;
 
   ChartFile chart;
   if (!r.chart_file.empty()) {
@@ -230,7 +239,8 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   if (chart) days.reserve(static_cast<std::size_t>(r.days));
   for (int k = 0; k < r.days; ++k) {
     if (k > 0) next_day(obs);
-    if (r.zone_local) noon_zone(obs, given_zone);
+    if (next_zone_change < zone_changes.size() && zone_changes[next_zone_change].day == k)
+      given_zone = zone_changes[next_zone_change++].hours;
     PassResult result = pass();
     switch (r.format) {
       case OutputFormat::text:
