@@ -118,6 +118,17 @@ bool PtySession::type_and_wait_until_read(const std::string& keys, double second
   }
 }
 
+bool PtySession::wait_until_running(const std::string& name, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    std::ifstream in("/proc/" + std::to_string(program_of(pid_)) + "/comm");
+    std::string comm;
+    if (std::getline(in, comm) && comm == name) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    read_some(5);
+  }
+}
+
 bool PtySession::wait_for_line_after(const std::string& marker, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {

@@ -36,6 +36,10 @@ class PtySession {
   // sequence's gap); false when that does not happen within `seconds`, a
   // hang guard. Without /proc/PID/io, as wait_until_reading.
   bool type_and_wait_until_read(const std::string& keys, double seconds = 10);
+  // Reads the output until the session's youngest process runs the program
+  // `name` (its /proc/PID/comm), true; false when it does not within
+  // `seconds`, a hang guard.
+  bool wait_until_running(const std::string& name, double seconds = 10);
   // Reads until the output holds `marker` and the line after the one that
   // holds it has ended (true), or the time is up.
   bool wait_for_line_after(const std::string& marker, double seconds = 10);

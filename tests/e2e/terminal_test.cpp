@@ -194,6 +194,9 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
     // them changed, so the shell around it restores nothing by itself.
     PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 60'"));
     ASSERT_TRUE(s.wait_for("changed\r\n")) << s.screen();
+    // Ctrl-C once the sleep runs: typed before it, the shell that starts it
+    // would only note the signal and go on to sleep the whole minute.
+    ASSERT_TRUE(s.wait_until_running("sleep")) << s.screen();
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();
