@@ -11,7 +11,13 @@
 #   runs from options: a one-pass option run (text) and a year's table
 #     (--days=365), each beside --version run the same way, so that what
 #     reading the options and computing cost shows above the process's own
-#     start and exit.
+#     start and exit;
+#   CPU per pass, late over early: runs of 1, 2000 and 20000 passes that keep
+#     every default, each five times; the least CPU time (user + system) of
+#     each size is kept, since other work on the machine only ever adds to it;
+#     a pass of the first 2000 costs (T2000 - T1) / 1999, one of the last
+#     18000 (T20000 - T2000) / 18000, so the start-up cancels out. A cost per
+#     pass that grows over a run shows as a ratio well above 1.
 # Usage: bench/process_figures.sh [path/to/velmorand]
 set -euo pipefail
 
@@ -35,7 +41,21 @@ REPEATS=5
   printf '\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny\ny\nn\n'
 } >"$TMP/input"
 
+# Default passes: sixteen empty answers and the three waits, the last
+# do-again wait answered N.
+SOAK_SIZES=(1 2000 20000)
+for n in "${SOAK_SIZES[@]}"; do
+  for ((k = 1; k < n; ++k)); do printf '\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny\ny\ny\n'; done >"$TMP/soak_$n"
+  printf '\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\ny\ny\nn\n' >>"$TMP/soak_$n"
+done
+
 now_ns() { date +%s%N; }
+
+# CPU seconds (user + system) of one run of the program on the input file $1.
+cpu_seconds() {
+  local TIMEFORMAT='%3U %3S'
+  { time "$BIN" <"$1" >/dev/null 2>&1; } 2>&1 | awk '{ print $1 + $2 }'
+}
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -112,9 +132,19 @@ writes=$(awk '$NF == "write" { print $4 }' "$TMP/strace")
 writes=${writes:-0}
 bytes=$(wc -c <"$TMP/passes.out")
 
+# CPU per pass early and late in a long run.
+for ((r = 0; r < REPEATS; ++r)); do
+  for n in "${SOAK_SIZES[@]}"; do echo "$n $(cpu_seconds "$TMP/soak_$n")"; done
+done >"$TMP/soak_cpu"
+soak=$(awk '{ if (!($1 in least) || $2 < least[$1]) least[$1] = $2 }
+  END { early = (least[2000] - least[1]) / 1999; late = (least[20000] - least[2000]) / 18000
+        printf "%.2f %.2f %.3f", early * 1e6, late * 1e6, (early > 0 ? late / early : 0) }' "$TMP/soak_cpu")
+read -r soak_early soak_late soak_ratio <<<"$soak"
+
 awk -v s="$(cat "$TMP/start_ns")" -v e="$(cat "$TMP/true_ns")" -v p="$(cat "$TMP/passes_ns")" -v n="$PASSES" \
   -v w="$writes" -v b="$bytes" -v rs="$start_rss" -v rp="$passes_rss" -v bin="$BIN" \
-  -v v="$version_ns" -v o="$one_pass_ns" -v y="$year_ns" 'BEGIN {
+  -v v="$version_ns" -v o="$one_pass_ns" -v y="$year_ns" \
+  -v se="$soak_early" -v sl="$soak_late" -v sr="$soak_ratio" 'BEGIN {
   printf "Whole-process figures of %s (times: medians of 5 runs)\n", bin
   printf "  start-up to the first prompt   %8.3f ms (whole run, input at end of file;\n", s / 1e6
   printf "                                          /bin/true run the same way: %.3f ms)\n", e / 1e6
@@ -125,4 +155,6 @@ awk -v s="$(cat "$TMP/start_ns")" -v e="$(cat "$TMP/true_ns")" -v p="$(cat "$TMP
   printf "  one pass from options          %8.3f ms (%.3f ms above --version;\n", o / 1e6, (o - v) / 1e6
   printf "                                          --lat=40N --lon=75W --date=2004-09-30)\n"
   printf "  a year'"'"'s table from options    %8.3f ms (%.3f ms above --version; --days=365)\n", y / 1e6, (y - v) / 1e6
+  printf "  CPU per pass, late over early  %8.3f (%.2f us a pass of the first 2000 of 20000,\n", sr, se
+  printf "                                          %.2f us of the last 18000; least of 5 runs)\n", sl
 }'

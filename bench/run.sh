@@ -9,7 +9,8 @@ BUILD=${BENCH_BUILD:-build-bench}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELMORAND_BENCH=ON -DVELMORAND_TESTS=OFF >/dev/null
-cmake --build "$BUILD" -j "$JOBS" --target velmorand_bench velmorand velmorand_trig_count
+cmake --build "$BUILD" -j "$JOBS" --target velmorand_bench velmorand velmorand_trig_count \
+  velmorand_paste_cost
 
 # Repetitions of all benchmarks in random order, so that a busy spell of the
 # machine falls on ours and the peers' alike and the ratios hold.
@@ -17,3 +18,5 @@ cmake --build "$BUILD" -j "$JOBS" --target velmorand_bench velmorand velmorand_t
   --benchmark_enable_random_interleaving=true "$@"
 echo
 bench/process_figures.sh "$BUILD/velmorand"
+echo
+"$BUILD/bench/velmorand_paste_cost" "$BUILD/velmorand"

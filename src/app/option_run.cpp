@@ -1,34 +1,46 @@
 #include "app/option_run.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/chart_file.hpp"
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
+#include "app/local_zone.hpp"
 #include "report/chart.hpp"
+#include "report/fields.hpp"
 #include "report/reports.hpp"
 #include "text/screen.hpp"
 #include "text/sexagesimal.hpp"
+#include "text/shown_value.hpp"
 
 namespace velmorand {
 
 namespace {
 
-// The offset of the system's time zone (hours east) at the instant of the
-// observation's date and clock taken as UTC; false when that instant is
-// outside what the C library can convert.
-bool local_offset_hours(const Observation& obs, double& hours) {
-  const double jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
-  const double seconds =
-      (jd - 2440587.5) * 86400 + obs.entry_hour * 3600 + obs.entry_minute * 60 + obs.entry_second;
-  if (!(std::fabs(seconds) < 1e15)) return false;
-  const std::time_t t = static_cast<std::time_t>(std::floor(seconds));
-  std::tm local{};
-  if (localtime_r(&t, &local) == nullptr) return false;
-  hours = static_cast<double>(local.tm_gmtoff) / 3600;
-  return true;
+// The refusal of --zone=local's offset `hours` when it fails the zone's check
+// (a local mean time of the 19th century may lie beyond 14 h); empty when it
+// passes.
+std::string local_zone_check(double hours) {
+  const std::string message = zone_check(hours);
+  if (message.empty()) return "";
+  std::string refusal = "velmorand: --zone=local: the offset " + std::to_string(hours) + ": ";
+  for (char c : message) refusal += static_cast<char>(std::tolower(c));
+  return refusal;
+}
+
+// The zone of a table's day under --zone=local: TZ's offset at the local noon
+// of `day`'s date (local_noon_offset_hours), in `hours`; the refusal line when
+// it has none or fails the zone's check, else empty.
+std::string noon_zone(const Observation& day, double& hours) {
+  const std::optional<double> offset =
+      local_noon_offset_hours({day.obs_year, day.obs_month, day.obs_day});
+  if (!offset) return "velmorand: --zone=local: the time zone has no offset for " + date_text(day);
+  hours = *offset;
+  return local_zone_check(hours);
 }
 
 // A table goes out in pieces of about this many bytes as its days come, so
@@ -84,18 +96,21 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
   o.longitude_deg =
       signed_angle(r.longitude.degrees, r.longitude.minutes, r.longitude.letter == "W");
   if (r.zone_local) {
-    double hours = 0;
-    if (!local_offset_hours(o, hours)) {
+    const std::string unknown = time_zone_refusal(std::getenv("TZ"), std::getenv("TZDIR"));
+    if (!unknown.empty()) {
+      first.refusal = "velmorand: --zone=local: " + unknown;
+      return first;
+    }
+    const std::optional<double> hours =
+        local_offset_hours({o.obs_year, o.obs_month, o.obs_day},
+                           o.entry_hour * 3600 + o.entry_minute * 60 + o.entry_second);
+    if (!hours) {
       first.refusal = "velmorand: --zone=local: the time zone has no offset for that date";
       return first;
     }
-    const std::string message = zone_check(hours);
-    if (!message.empty()) {
-      first.refusal = "velmorand: --zone=local: the offset " + std::to_string(hours) + ": ";
-      for (char c : message) first.refusal += static_cast<char>(std::tolower(c));
-      return first;
-    }
-    o.zone_entry = hours;
+    first.refusal = local_zone_check(*hours);
+    if (!first.refusal.empty()) return first;
+    o.zone_entry = *hours;
   } else if (r.zone_entry) {
     o.zone_entry = *r.zone_entry;
   }
@@ -126,7 +141,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   // The chart over the table's own file would leave neither whole.
   if (!r.chart_file.empty() && r.chart_file != "-" && same_file_as(r.chart_file, fileno(out))) {
     std::fprintf(err, "velmorand: --chart=%s: the same file as standard output\n",
-                 r.chart_file.c_str());
+                 shown_value(r.chart_file).c_str());
     return 2;
   }
   const FirstObservation first = first_observation(r, now, today);
@@ -135,7 +150,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return 2;
   }
   Observation obs = first.observation;
-  const double given_zone = obs.zone_entry;
+  double given_zone = obs.zone_entry;  // a table's --zone=local: each day's own (zone_changes)
   const bool zone_given = r.zone_local || r.zone_entry.has_value();
   DialogMemory memory;
   PassCarry carry;
@@ -172,6 +187,30 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     return write_output(text, out, err);
   }
 
+  // --zone=local in a table: every day's zone, found and checked before
+  // anything is written, kept as the days where it changes (the first day's,
+  // then about two a year).
+  struct ZoneChange {
+    int day;
+    double hours;
+  };
+  std::vector<ZoneChange> zone_changes;
+  if (r.zone_local) {
+    Observation day = obs;
+    double hours = 0;
+    for (int k = 0; k < r.days; ++k) {
+      if (k > 0) next_day(day);
+      const std::string refusal = noon_zone(day, hours);
+      if (!refusal.empty()) {
+        std::fprintf(err, "%s\n", refusal.c_str());
+        return 2;
+      }
+      if (zone_changes.empty() || hours != zone_changes.back().hours)
+        zone_changes.push_back({k, hours});
+    }
+  }
+  std::size_t next_zone_change = 0;
+
   // The chart's file is made ready before the table is computed, so that a
   // path that cannot be written is refused before anything goes out.
   const bool chart_wanted = !r.chart_file.empty();
@@ -180,7 +219,8 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   if (chart_wanted && !chart_to_output) {
     const std::string failure = chart_file.open(r.chart_file);
     if (!failure.empty()) {
-      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),
+                   failure.c_str());
       return 1;
     }
   }
@@ -198,15 +238,18 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     const bool sent = chart_file.write(chart_text);
     chart_text.clear();
     if (!sent)
-      std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(),
+      std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),
                    chart_file.failure().c_str());
     return sent;
   };
 
+  double row_zone = 0;  // the zone in force of the text table's last row
   // A run that fails (the table or the chart cannot be written) ends here,
   // and leaves the chart's FILE as it was.
   for (int k = 0; k < r.days; ++k) {
     if (k > 0) next_day(obs);
+    if (next_zone_change < zone_changes.size() && zone_changes[next_zone_change].day == k)
+      given_zone = zone_changes[next_zone_change++].hours;
     const PassResult result = pass();
     if (chart_wanted) {
       if (k == 0) {
@@ -221,7 +264,11 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     if (chart_to_output) continue;  // the chart in place of the table
     switch (r.format) {
       case OutputFormat::text:
-        if (k == 0) text = table_heading(result.observation, method);
+        if (k == 0)
+          text = table_heading(result.observation, method);
+        else if (result.observation.zone_hours != row_zone)
+          text += table_zone_change(result.observation);
+        row_zone = result.observation.zone_hours;
         text += table_row(result);
         break;
       case OutputFormat::json:
@@ -240,6 +287,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   }
   if (!chart_to_output) {
     if (r.format == OutputFormat::text) text += table_legend(method);
+    if (r.format == OutputFormat::text && r.zone_local) text += table_zone_legend();
     if (r.format == OutputFormat::json) text += days_json_tail();
     if (write_output(text, out, err) != 0) return 1;
   }
@@ -249,7 +297,8 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   if (chart_to_output) return 0;
   const std::string failure = chart_file.commit();
   if (!failure.empty()) {
-    std::fprintf(err, "velmorand: --chart=%s: %s\n", r.chart_file.c_str(), failure.c_str());
+    std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),
+                 failure.c_str());
     return 1;
   }
   return 0;

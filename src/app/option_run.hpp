@@ -11,9 +11,10 @@ namespace velmorand {
 
 // The observation of the options' first day: the date and clock (--now: the
 // UTC of `now`; else --date or `today`, --time or 12:00:00), the time scale,
-// the place, the zone given or --zone=local's offset, daylight saving. Delta
-// T and the zone default are left to the pass (offer_delta_t, offer_zone).
-// Nothing when --zone=local has no offset for that instant (message in
+// the place, the zone given or --zone=local's offset at that date and clock
+// taken as UTC, daylight saving. Delta T and the zone default are left to the
+// pass (offer_delta_t, offer_zone). Nothing when --zone=local finds TZ naming
+// no zone (time_zone_refusal) or no offset for that instant (message in
 // `refusal`).
 struct FirstObservation {
   bool ok = false;
@@ -31,10 +32,14 @@ void next_day(Observation& obs);
 // same answers computes it, and their output: the screens, JSON or CSV of
 // one pass, or the table of --days with what each pass carries to the next;
 // the chart of --chart written to its file (ChartFile: replaced only when the
-// run succeeds), or with --chart=- to `out` in place of the table. Returns
-// the exit status: 0; 1 when the output or the chart cannot be written (the
-// message on `err`, none for a closed pipe); 2 for an instant without a local
-// offset, or a chart's file that is `out`'s own, refused before any pass.
+// run succeeds), or with --chart=- to `out` in place of the table. With
+// --zone=local a table's day takes TZ's offset at its local noon
+// (local_noon_offset_hours) as its zone, which its pass uses; the text table
+// writes a line (table_zone_change) before each day whose zone differs from
+// the day before. Returns the exit status: 0; 1 when the output or the chart
+// cannot be written (the message on `err`, none for a closed pipe); 2 when TZ
+// names no zone or a day has no local offset within the zone's check, or a
+// chart's file that is `out`'s own, refused before anything is written.
 int run_from_options(const OptionRequest& request, const PassSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err);
 

@@ -21,7 +21,8 @@ std::string number_field(double x) {
 }  // namespace
 
 std::string csv_header(bool sextant) {
-  std::string h = "date,weekday,transit_time,transit_day,transit_altitude_deg,transit_side";
+  std::string h =
+      "date,weekday,zone_in_force_h,transit_time,transit_day,transit_altitude_deg,transit_side";
   for (std::size_t i = 0; i < 8; ++i) {
     const std::string k(event_key(i));
     h += "," + k + "_time," + k + "_day," + k + "_status," + k + "_azimuth_deg";
@@ -36,12 +37,12 @@ std::string csv_header(bool sextant) {
 std::string csv_row(const PassResult& pass, EventMethod method) {
   const EventsResult& ev = pass.events;
   const MeridianPassage& m = ev.passage;
-  std::string r = date_text(pass.observation) + "," +
-                  std::string(weekday_name(pass.observation.weekday_index)) + "," +
-                  clock_text(m.meridian_transit_hours, true) + "," +
-                  std::string(day_key(m.transit_day)) + "," +
-                  number_field(m.computed_altitude_deg) + "," +
-                  (m.transit_side == Hemisphere::south ? "south" : "north");
+  std::string r =
+      date_text(pass.observation) + "," +
+      std::string(weekday_name(pass.observation.weekday_index)) + "," +
+      number_field(pass.observation.zone_hours) + "," + clock_text(m.meridian_transit_hours, true) +
+      "," + std::string(day_key(m.transit_day)) + "," + number_field(m.computed_altitude_deg) +
+      "," + (m.transit_side == Hemisphere::south ? "south" : "north");
   for (const EventResult& e : ev.search.events) {
     if (has_time(e.status))
       r += "," + clock_text(e.event_time_hours) + "," + std::string(day_key(e.event_day)) + "," +

@@ -293,6 +293,7 @@ std::string days_json_day(const PassResult& pass, EventMethod method, bool first
   w.StartObject();
   field(w, "date", date_text(pass.observation));
   field(w, "weekday", weekday_name(pass.observation.weekday_index));
+  field(w, "zone_in_force_h", pass.observation.zone_hours);
   key(w, "day");
   day_group(w, pass, method);
   if (pass.sextant_sight) {

@@ -28,20 +28,30 @@ std::string table_heading(const Observation& first, EventMethod method);
 std::string table_row(const PassResult& pass);
 std::string table_legend(EventMethod method);
 
+// The line of a table that goes before the row of a day whose zone in force
+// differs from the day before (--zone=local across a change of daylight
+// saving): " ZONE UT  1.0 FROM 2026-03-29", the zone as the heading writes it.
+// table_zone_legend explains it, after table_legend.
+std::string table_zone_change(const Observation& day);
+std::string table_zone_legend();
+
 // JSON of one pass: input, the groups of the chosen screens (time, earth,
 // sun for screen 1; sight for 2, with the pass's sextant sight the group
 // sextant after it; day for 3), as one object with a final line end.
 std::string pass_json(const PassResult& pass, const ScreenChoice& screens, EventMethod method);
 
 // JSON of a table, written a day at a time: days_json_head (the input of the
-// first day and the opening of "days"), days_json_day for each day (the
-// first with first = true; with the pass's sextant sight the group sextant
-// after its day group), days_json_tail.
+// first day and the opening of "days"), days_json_day for each day (date,
+// weekday, zone_in_force_h: the zone in force of that day's pass, then its day
+// group; the first with first = true; with the pass's sextant sight the group
+// sextant after its day group), days_json_tail.
 std::string days_json_head(const PassResult& first, EventMethod method);
 std::string days_json_day(const PassResult& pass, EventMethod method, bool first);
 std::string days_json_tail();
 
-// CSV (RFC 4180, CRLF line ends): the header row and one row per day. With
+// CSV (RFC 4180, CRLF line ends): the header row and one row per day (the
+// date, the weekday, zone_in_force_h: the zone in force of the day's pass,
+// then the transit, the eight events and the daylight). With
 // `sextant` the header ends with the sextant sight's columns (the names of the
 // JSON's sextant group, in its order), and a row of a pass with a sextant
 // sight ends with their values.

@@ -133,4 +133,18 @@ std::string table_legend(EventMethod method) {
   return legend;
 }
 
+std::string table_zone_change(const Observation& day) {
+  Screen s;
+  s.write(" ZONE UT");
+  write_number_with_mask(s, "###.#", day.zone_entry);
+  s.write(" FROM " + date_text(day));
+  s.end_line();
+  return s.take();
+}
+
+std::string table_zone_legend() {
+  return " ZONE UT ... FROM: THE ZONE OF THE DAYS FROM THAT DATE ON; EACH DAY TAKES THE LOCAL\n"
+         "        ZONE (TZ) AT ITS NOON, DAYLIGHT SAVING INCLUDED\n";
+}
+
 }  // namespace velmorand

@@ -253,34 +253,6 @@ TEST_F(LineEditing, LongLinesResizesHistoryAndLatinLettersLeaveTheEditorWorking)
   }
 }
 
-TEST_F(LineEditing, APasteCostsTimeInProportionToWhatIsTyped) {
-  PtySession s(wrapped(at_xterm));
-  Dialog d(s);
-  ASSERT_TRUE(d.reach(0)) << s.screen();
-  ASSERT_TRUE(s.wait_until_reading());
-  const pid_t pid = program_of(s.pid());
-  // The CPU time of a paste of n printable characters into an empty reply.
-  auto cost_of_paste = [&](std::size_t n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>('0' + i % 10));
-    const double before = cpu_nanoseconds(pid);
-    s.type(text);
-    s.wait_until_reading();
-    const double after = cpu_nanoseconds(pid);
-    s.type(ctrl_u);
-    s.wait_until_reading();
-    return after - before;
-  };
-  if (cpu_nanoseconds(pid) < 0) GTEST_SKIP() << "/proc/PID/schedstat is not readable";
-  const double short_paste = cost_of_paste(300);
-  const double long_paste = cost_of_paste(3000);
-  std::printf("[ paste    ] 300 characters: %.2f ms, 3000: %.2f ms of CPU, ratio %.1f\n",
-              short_paste / 1e6, long_paste / 1e6, long_paste / short_paste);
-  EXPECT_LT(long_paste / short_paste, 20);
-  s.type(ctrl_u + "2004\r");
-  ASSERT_TRUE(d.answer(1, fields.size())) << s.screen();
-}
-
 TEST_F(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   PtySession s("set -m; stty -g; " + at_xterm +
                "; echo \"stopped=$?\"; stty -g; read line; fg; echo \"status=$?\"; stty -g");
@@ -290,7 +262,7 @@ TEST_F(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   ASSERT_NE(s.wait_for_after("0", d.mark()), std::string::npos) << s.screen();
   s.type("\x1a");
   ASSERT_TRUE(s.wait_for("stopped=148")) << s.screen();
-  s.drain(0.2);
+  ASSERT_TRUE(s.wait_for_line_after("stopped=")) << s.screen();  // the shell's stty -g
   // Stopped with the user's settings back.
   EXPECT_EQ(line_after(s.screen(), "stopped="), first_line(s.screen()));
   const std::size_t stopped = s.screen().size();
@@ -302,9 +274,8 @@ TEST_F(LineEditing, CtrlZAndFgInTheMiddleOfAReplyKeepTheTypedText) {
   // After the stop the editor has bound the terminal's special characters
   // again: NUL and Ctrl-V must still not quote the Escape that follows into
   // the reply.
-  s.type(std::string("\0\x16\x1b", 3));
-  s.drain(0.1);
-  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
+  // Read, and the lone Escape's gap over, before the next keys.
+  ASSERT_TRUE(s.type_and_wait_until_read(std::string("\0\x16\x1b", 3))) << s.screen();
   s.type(left + "3\r");
   ASSERT_TRUE(d.answer(3, fields.size())) << s.screen();
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();

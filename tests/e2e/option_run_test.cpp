@@ -349,6 +349,125 @@ TEST(OptionRun, EachRowOfATableIsScreen3OfThatPassInAPipedRun) {
   EXPECT_EQ(marks, "fp");
 }
 
+// --zone=local in a table: each day takes TZ's offset at its local noon, and
+// its pass uses it. The reference is the zone database's rule for these
+// zones: Europe/London (the European Union's rule since 1996) is UT+1 from the
+// last Sunday of March at 01:00 UTC, 2026-03-29; America/New_York is UT-4
+// from the second Sunday of March at 02:00 local time, 2026-03-08 (the United
+// States' rule since 2007); Australia/Sydney is UT+11 until the first Sunday of
+// April at 03:00 local time, 2026-04-05. Each row is screen 3 of a piped run
+// whose zone answer is that day's offset.
+TEST(OptionRun, ZoneLocalGivesEachDayOfATableTheOffsetAtItsNoon) {
+  struct Case {
+    std::string tz;
+    int year, month, day;
+    std::vector<std::string> place;  // --lat and --lon
+    std::vector<std::string> dialog_place;
+    std::vector<double> zones;  // the zone of each day
+  };
+  const Case cases[] = {
+      {"Europe/London",
+       2026,
+       3,
+       27,
+       {"--lat=51:28.6N", "--lon=0"},
+       {"51", "28.6", "N", "0", "0", "E"},
+       {0, 0, 1, 1, 1}},
+      {"America/New_York",
+       2026,
+       3,
+       7,
+       {"--lat=40:43N", "--lon=74W"},
+       {"40", "43", "N", "74", "0", "W"},
+       {-5, -4, -4}},
+      {"Australia/Sydney",
+       2026,
+       4,
+       4,
+       {"--lat=33:52S", "--lon=151:13E"},
+       {"33", "52", "S", "151", "13", "E"},
+       {11, 10, 10}},
+  };
+  auto zone_text = [](double zone) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5.1f", zone);
+    return std::string(buf);
+  };
+  for (const Case& c : cases) {
+    const int days = static_cast<int>(c.zones.size());
+    std::vector<std::vector<std::string>> passes;
+    int y = c.year, m = c.month, d = c.day;
+    for (int k = 0; k < days; ++k) {
+      if (k > 0) next_date(y, m, d);
+      std::vector<std::string> answers = {
+          std::to_string(y), std::to_string(m), std::to_string(d), "12", "0", "0", "U", ""};
+      answers.insert(answers.end(), c.dialog_place.begin(), c.dialog_place.end());
+      answers.insert(answers.end(), {zone_text(c.zones[k]), "N"});
+      passes.push_back(answers);
+    }
+    const std::vector<std::array<std::string, 3>> screens =
+        piped_screens(run_program_piped(script(passes), 20, VELMORAND_BINARY,
+                                        {"--events=observer"})  // the table's default method
+                          .out);
+    ASSERT_EQ(screens.size(), c.zones.size()) << c.tz;
+
+    char date[32];
+    std::snprintf(date, sizeof date, "--date=%04d-%02d-%02d", c.year, c.month, c.day);
+    std::vector<std::string> args = c.place;
+    args.insert(args.end(), {date, "--days=" + std::to_string(days), "--zone=local"});
+    const EnvironmentChanges tz = {{"TZ", c.tz}};
+    const ProcessResult table = run_program_piped("", 20, VELMORAND_BINARY, args, tz);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.err, "");
+    // The heading names the first day's zone; a line before a row names each
+    // change, and the legend says what it is.
+    std::vector<std::string> rows;
+    std::vector<std::string> changes;
+    for (const std::string& line : split(table.out, '\n')) {
+      EXPECT_LE(line.size(), 132u) << line;
+      if (line.size() > 11 && line[0] == ' ' && std::isdigit(static_cast<unsigned char>(line[1])))
+        rows.push_back(line);
+      if (line.starts_with(" ZONE UT") && !line.starts_with(" ZONE UT ..."))
+        changes.push_back(line + " before row " + std::to_string(rows.size()));
+    }
+    EXPECT_NE(table.out.find("   ZONE UT" + zone_text(c.zones[0]) + "   "), std::string::npos)
+        << table.out;
+    std::vector<std::string> wanted_changes;
+    y = c.year, m = c.month, d = c.day;
+    for (int k = 0; k < days; ++k) {
+      if (k > 0) next_date(y, m, d);
+      char line[64];
+      std::snprintf(line, sizeof line, " ZONE UT%s FROM %04d-%02d-%02d before row %d",
+                    zone_text(c.zones[k]).c_str(), y, m, d, k);
+      if (k > 0 && c.zones[k] != c.zones[k - 1]) wanted_changes.push_back(line);
+    }
+    EXPECT_EQ(joined(changes), joined(wanted_changes)) << table.out;
+    EXPECT_NE(table.out.find(" ZONE UT ... FROM: "), std::string::npos);
+    ASSERT_EQ(rows.size(), c.zones.size()) << table.out;
+    for (int k = 0; k < days; ++k)
+      EXPECT_EQ(joined(words_of(rows[k])), joined(expected_row(screens[k][2])))
+          << c.tz << " day " << k << "\n"
+          << screens[k][2];
+
+    // JSON and CSV give each day's zone in force.
+    args.push_back("--format=json");
+    const ProcessResult json_run = run_program_piped("", 20, VELMORAND_BINARY, args, tz);
+    ASSERT_EQ(json_run.status, 0) << json_run.err;
+    const rapidjson::Document j = parse_json(json_run.out);
+    args.back() = "--format=csv";
+    const ProcessResult csv = run_program_piped("", 20, VELMORAND_BINARY, args, tz);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const std::vector<std::string> csv_rows = split(csv.out, '\n');
+    ASSERT_EQ(csv_rows.size(), c.zones.size() + 2);
+    EXPECT_EQ(split(csv_rows[0], ',')[2], "zone_in_force_h");
+    for (int k = 0; k < days; ++k) {
+      const std::string day = "/days/" + std::to_string(k);
+      EXPECT_EQ(json_number(j, day + "/zone_in_force_h"), c.zones[k]) << c.tz << " day " << k;
+      EXPECT_EQ(std::stod(split(csv_rows[k + 1], ',')[2]), c.zones[k]) << c.tz << " day " << k;
+    }
+  }
+}
+
 // The numbers of a screen line: the sign from a "-" before the first digit,
 // then degrees or hours, minutes and seconds as the line writes them.
 double sexagesimal(const std::string& text) {
@@ -652,20 +771,21 @@ TEST(OptionRun, TablesInJsonAndCsvHoldEveryDay) {
   ASSERT_EQ(rows.size(), 42u);  // the header, 40 days and the empty rest after the last CRLF
   for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
     ASSERT_TRUE(rows[i].ends_with("\r")) << i;
-    EXPECT_EQ(split(rows[i], ',').size(), 6u + 8 * 4 + 3) << rows[i];
+    EXPECT_EQ(split(rows[i], ',').size(), 7u + 8 * 4 + 3) << rows[i];
   }
   // Each day's transit day and rise as the JSON of the same day has them; the
   // rise's time empty when it does not occur.
   const std::vector<std::string> header = split(rows[0], ',');
-  ASSERT_EQ(header[3], "transit_day");
-  ASSERT_EQ(header[6], "rise_time");
-  ASSERT_EQ(header[8], "rise_status");
+  ASSERT_EQ(header[2], "zone_in_force_h");
+  ASSERT_EQ(header[4], "transit_day");
+  ASSERT_EQ(header[7], "rise_time");
+  ASSERT_EQ(header[9], "rise_status");
   for (std::size_t d = 0; d < 40; ++d) {
     const std::vector<std::string> f = split(rows[d + 1], ',');
     const std::string day = "/days/" + std::to_string(d) + "/day/";
-    EXPECT_EQ(f[3], json_text(j, day + "transit/day"));
-    EXPECT_EQ(f[8], json_text(j, day + "events/0/status"));
-    EXPECT_EQ(f[6], json_null(j, day + "events/0/zone_time")
+    EXPECT_EQ(f[4], json_text(j, day + "transit/day"));
+    EXPECT_EQ(f[9], json_text(j, day + "events/0/status"));
+    EXPECT_EQ(f[7], json_null(j, day + "events/0/zone_time")
                         ? ""
                         : json_text(j, day + "events/0/zone_time"));
   }
@@ -744,8 +864,8 @@ TEST(OptionRun, TheTransitOfAnotherDayIsMarkedInEveryFormat) {
     EXPECT_EQ(json_text(j, "/day/transit/day"), name);
     const std::vector<std::string> csv = split(run({"--format=csv"}), '\n');
     ASSERT_GE(csv.size(), 2u);
-    EXPECT_EQ(split(csv[1], ',')[3], name);
-    EXPECT_EQ(split(csv[1], ',')[2], json_text(j, "/day/transit/zone_time"));
+    EXPECT_EQ(split(csv[1], ',')[4], name);
+    EXPECT_EQ(split(csv[1], ',')[3], json_text(j, "/day/transit/zone_time"));
   }
 }
 

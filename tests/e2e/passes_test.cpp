@@ -1,6 +1,7 @@
 // Several whole observations in one run of the real program: every pass writes
-// its three screens with the figures worked out for these dates, and the
-// answers of one pass are the defaults of the next.
+// its three screens with the figures of the kept screens for these dates
+// (tests/screens/kept_screens_test.cpp, checked against ERFA and libnova in
+// tests/reference), and the answers of one pass are the defaults of the next.
 #include <gtest/gtest.h>
 
 #include "e2e/process.hpp"
@@ -30,7 +31,7 @@ TEST(Passes, FourObservationsInOneRun) {
   const std::vector<std::string> p = pages_of(r.out);
   ASSERT_EQ(p.size(), 2u + 4 * 4 - 1);
 
-  const std::string& one = p[2];  // the worked instant's figures
+  const std::string& one = p[2];  // the figures of the kept screen 1 of this instant
   EXPECT_TRUE(has(one, " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"));
   EXPECT_TRUE(has(one, " TIME: 12:01:04.6  H:M:S  TDT\n"));
   EXPECT_TRUE(has(one, " JD E =  2453279.000747 JULIAN DAYS, TDT, EPHEMERIS\n"));

@@ -23,6 +23,20 @@ std::string slurp(const std::string& path) {
   return s.str();
 }
 
+// The entries "NAME=value" of this process's environment with `changes` made.
+std::vector<std::string> environment_with(const EnvironmentChanges& changes) {
+  std::vector<std::string> entries;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry(*e);
+    bool changed = false;
+    for (const auto& change : changes) changed |= entry.starts_with(change.first + "=");
+    if (!changed) entries.push_back(entry);
+  }
+  for (const auto& [name, value] : changes)
+    if (value) entries.push_back(name + "=" + *value);
+  return entries;
+}
+
 }  // namespace
 
 int wait_with_deadline(int pid, double seconds) {
@@ -41,7 +55,8 @@ int wait_with_deadline(int pid, double seconds) {
 
 ProcessResult run_program_piped(const std::string& input, double timeout_seconds,
                                 const std::string& program,
-                                const std::vector<std::string>& arguments) {
+                                const std::vector<std::string>& arguments,
+                                const EnvironmentChanges& environment) {
   char dir_template[] = "/tmp/velmorand-test-XXXXXX";
   const char* dir = mkdtemp(dir_template);
   ProcessResult result;
@@ -55,6 +70,10 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  const std::vector<std::string> entries = environment_with(environment);
+  std::vector<char*> envp;
+  for (const std::string& e : entries) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     int in = open(in_path.c_str(), O_RDONLY);
@@ -63,7 +82,7 @@ ProcessResult run_program_piped(const std::string& input, double timeout_seconds
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   const int wstatus = wait_with_deadline(pid, timeout_seconds);

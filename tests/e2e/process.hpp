@@ -1,7 +1,9 @@
 #pragma once
 // Runs the real program in pipe mode (test support).
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmorand::test {
@@ -20,12 +22,18 @@ struct ProcessResult {
 // still running then (it is killed).
 int wait_with_deadline(int pid, double seconds);
 
+// Changes to the environment of a program run: each name set to its value, or
+// removed when it has none.
+using EnvironmentChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
 // Runs the program with `input` as its whole standard input and `arguments`
-// after its name; standard output and standard error are collected; killed
-// after timeout_seconds.
+// after its name, in this process's environment with `environment`'s
+// changes; standard output and standard error are collected; killed after
+// timeout_seconds.
 ProcessResult run_program_piped(const std::string& input, double timeout_seconds = 20,
                                 const std::string& program = VELMORAND_BINARY,
-                                const std::vector<std::string>& arguments = {});
+                                const std::vector<std::string>& arguments = {},
+                                const EnvironmentChanges& environment = {});
 
 // The whole content of the file at `path`, which is then removed; "" when it
 // cannot be read.

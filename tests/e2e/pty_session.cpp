@@ -100,6 +100,46 @@ void PtySession::drain(double seconds) {
   while (std::chrono::steady_clock::now() < deadline) read_some(10);
 }
 
+bool PtySession::type_and_wait_until_read(const std::string& keys, double seconds) {
+  const pid_t program = program_of(pid_);
+  const long long before = bytes_read(program);
+  type(keys);
+  if (before < 0) return wait_until_reading(seconds);
+  const long long wanted = before + static_cast<long long>(keys.size());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    read_some(1);
+    // Twice in a row, as wait_until_reading.
+    if (bytes_read(program) >= wanted && waits_for_input_untimed(program)) {
+      read_some(5);
+      if (waits_for_input_untimed(program)) return true;
+    }
+    if (std::chrono::steady_clock::now() > deadline) return false;
+  }
+}
+
+bool PtySession::wait_until_running(const std::string& name, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    std::ifstream in("/proc/" + std::to_string(program_of(pid_)) + "/comm");
+    std::string comm;
+    if (std::getline(in, comm) && comm == name) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    read_some(5);
+  }
+}
+
+bool PtySession::wait_for_line_after(const std::string& marker, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    const std::size_t at = screen_.find(marker);
+    const std::size_t end = at == std::string::npos ? at : screen_.find('\n', at);
+    if (end != std::string::npos && screen_.find('\n', end + 1) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    read_some(20);
+  }
+}
+
 bool PtySession::wait_until_reading(double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
@@ -122,7 +162,20 @@ int PtySession::wait_exit(double seconds) {
     int status = 0;
     pid_t r = waitpid(pid_, &status, WNOHANG);
     if (r == pid_) {
-      drain(0.05);
+      // The terminal's output to its end: once no process holds the terminal a
+      // read gives what is left, then fails. The guard only matters when some
+      // process the shell left behind still holds it.
+      const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (std::chrono::steady_clock::now() < guard) {
+        struct pollfd p {
+          master_, POLLIN, 0
+        };
+        if (poll(&p, 1, 20) <= 0) continue;
+        char buf[4096];
+        const ssize_t n = read(master_, buf, sizeof buf);
+        if (n <= 0) break;
+        screen_.append(buf, static_cast<std::size_t>(n));
+      }
       pid_ = -1;
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
@@ -271,6 +324,33 @@ bool blocked_in_input(pid_t pid) {
   if (first == "running") return false;
   const long n = std::stol(first);
   return n == SYS_read || n == SYS_poll || n == SYS_ppoll || n == SYS_pselect6;
+}
+
+bool waits_for_input_untimed(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string first;
+  if (!(in >> first)) return true;
+  if (first == "running") return false;
+  // The number, then the arguments in hexadecimal.
+  std::vector<unsigned long long> args;
+  for (std::string a; args.size() < 6 && in >> a;) args.push_back(std::stoull(a, nullptr, 16));
+  if (args.size() < 6) return false;
+  const long n = std::stol(first);
+  if (n == SYS_read) return true;
+  if (n == SYS_ppoll) return args[2] == 0;  // no timespec
+  if (n == SYS_pselect6) return args[4] == 0;
+  if (n == SYS_poll) return static_cast<int>(args[2]) < 0;  // a negative timeout in ms
+  return false;
+}
+
+long long bytes_read(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/io");
+  for (std::string name; in >> name;) {
+    long long value = -1;
+    if (!(in >> value)) break;
+    if (name == "rchar:") return value;
+  }
+  return -1;
 }
 
 pid_t child_of(pid_t parent) {

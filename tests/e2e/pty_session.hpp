@@ -30,13 +30,28 @@ class PtySession {
   std::size_t wait_for_after(const std::string& text, std::size_t from, double seconds = 10);
   // Reads whatever arrives within `seconds`.
   void drain(double seconds);
+  // Types `keys` and reads the output until the program has read every one of
+  // their bytes (its count of bytes read, /proc/PID/io, has grown by as many)
+  // and waits again for input without a time limit (so not within an escape
+  // sequence's gap); false when that does not happen within `seconds`, a
+  // hang guard. Without /proc/PID/io, as wait_until_reading.
+  bool type_and_wait_until_read(const std::string& keys, double seconds = 10);
+  // Reads the output until the session's youngest process runs the program
+  // `name` (its /proc/PID/comm), true; false when it does not within
+  // `seconds`, a hang guard.
+  bool wait_until_running(const std::string& name, double seconds = 10);
+  // Reads until the output holds `marker` and the line after the one that
+  // holds it has ended (true), or the time is up.
+  bool wait_for_line_after(const std::string& marker, double seconds = 10);
   // Reads the output until the program (the session's last process) blocks
   // reading its input: true, or false when it does not within `seconds`. A
   // wait that follows a pause counts only once the pause is over.
   bool wait_until_reading(double seconds = 10);
   // Everything the terminal showed so far.
   const std::string& screen() const { return screen_; }
-  // Waits for the shell to end; its exit status, or -1 when it did not end in time.
+  // Waits for the shell to end, then reads its output to the terminal's end
+  // (the read that fails once no process holds the terminal); its exit
+  // status, or -1 when it did not end in time.
   int wait_exit(double seconds = 10);
   pid_t pid() const { return pid_; }
 
@@ -75,6 +90,13 @@ pid_t program_of(pid_t pid);
 // Whether process `pid` is blocked reading its input (read, poll, ppoll or
 // pselect6); true also when /proc/PID/syscall cannot be read.
 bool blocked_in_input(pid_t pid);
+// Whether process `pid` is blocked waiting for input without a time limit: a
+// read, or poll, ppoll or pselect6 without a timeout; true also when
+// /proc/PID/syscall cannot be read.
+bool waits_for_input_untimed(pid_t pid);
+// The bytes process `pid` has read so far (rchar of /proc/PID/io), or -1 when
+// that cannot be read.
+long long bytes_read(pid_t pid);
 
 // CPU time used so far by process `pid`, in nanoseconds, as the scheduler
 // counts it (finer than the clock ticks of cpu_seconds); -1 when unreadable.

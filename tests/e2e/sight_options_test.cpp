@@ -268,9 +268,9 @@ TEST(SightOptions, ATableHasTheSightOfEachDaysPassInJsonAndCsv) {
       split(run_program_piped("", 20, VELMORAND_BINARY, args).out, '\n');
   ASSERT_EQ(rows.size(), 7u);  // the header, 5 days and the empty rest after the last CRLF
   const std::vector<std::string> header = split(rows[0].substr(0, rows[0].size() - 1), ',');
-  // The date, the weekday, the transit's four, four for each event, the
-  // daylight's two and the method, then the sight's.
-  constexpr std::size_t first_sight_column = 6 + 8 * 4 + 3;
+  // The date, the weekday, the zone, the transit's four, four for each
+  // event, the daylight's two and the method, then the sight's.
+  constexpr std::size_t first_sight_column = 7 + 8 * 4 + 3;
   ASSERT_EQ(header.size(), first_sight_column + 22);
   EXPECT_EQ(header[first_sight_column], "hs_deg");
   const char* dates[] = {"2004-12-29", "2004-12-30", "2004-12-31", "2005-01-01", "2005-01-02"};

@@ -54,9 +54,7 @@ const char* name_of(Place p) {
 bool reach(PtySession& s, Place place) {
   if (place == Place::in_a_reply) {
     if (!answer_fields(s, 3) || !s.wait_for_count("] ? ", 4)) return false;
-    s.type("12");
-    s.drain(0.2);
-    return true;
+    return s.type_and_wait_until_read("12");
   }
   if (!answer_fields(s, answers.size()) || !s.wait_for("  PRESS 'Y' TO CONTINUE")) return false;
   if (!s.wait_until_reading()) return false;  // past the short pause
@@ -67,8 +65,7 @@ bool reach(PtySession& s, Place place) {
   if (place == Place::continue_wait_2) return true;
   s.type("y");
   if (!s.wait_for("OR 'N' TO QUIT")) return false;
-  s.drain(0.2);
-  return true;
+  return s.wait_until_reading();
 }
 
 struct SignalCase {
@@ -142,10 +139,11 @@ TEST(Signals, EndingAndFatalSignalsAtTheWaitsAndInAReplyRestoreTheTerminal) {
 // At a key wait: what the terminal shows of typed keys, and whether a key
 // still answers without Enter.
 void expect_key_wait_mode(PtySession& s) {
-  s.drain(0.3);
+  EXPECT_TRUE(s.wait_until_reading()) << s.screen();
   const std::size_t shown = s.screen().size();
-  s.type("abc");
-  s.drain(0.4);
+  // Read by the program, which waits again: an echo would be on the screen.
+  EXPECT_TRUE(s.type_and_wait_until_read("abc")) << s.screen();
+  s.drain(0.05);
   EXPECT_EQ(s.screen().find("abc", shown), std::string::npos) << "typed keys echoed";
   s.type("y");
   EXPECT_TRUE(s.wait_for("ALMANAC DATA FOR SUN", 5)) << "y did not answer the wait:\n"
@@ -163,7 +161,7 @@ TEST(Signals, CtrlZAndFgAtAKeyWaitContinueTheWait) {
   ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("\x1a");
   ASSERT_TRUE(s.wait_for("stopped=148", 5)) << s.screen();
-  s.drain(0.2);
+  ASSERT_TRUE(s.wait_for_line_after("stopped=")) << s.screen();  // the shell's stty -g
   EXPECT_EQ(line_after(s.screen(), "stopped="), first_line(s.screen()));
   const std::size_t stopped = s.screen().size();
   s.type("go\r");

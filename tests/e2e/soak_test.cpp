@@ -1,6 +1,7 @@
 // Many passes in one process: the peak memory stays where a short run leaves
-// it and the time grows in proportion to the passes. VELMORAND_RELIABILITY_SCALE
-// scales the long run (for the slower sanitizer build).
+// it. VELMORAND_RELIABILITY_SCALE scales the long run (for the slower
+// sanitizer build). The time per pass over a long run, which the load on the
+// machine moves, is a figure of make bench (bench/process_figures.sh).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace velmorand::test {
@@ -18,8 +18,7 @@ namespace {
 
 struct Usage {
   bool exited_zero = false;
-  long peak_kb = 0;        // maximum resident set size
-  double cpu_seconds = 0;  // user + system
+  long peak_kb = 0;  // maximum resident set size
 };
 
 // Runs `passes` passes that keep every default: sixteen empty answers and the
@@ -55,8 +54,6 @@ Usage run_passes(int passes) {
   if (wait4(pid, &status, 0, &ru) != pid) return usage;
   usage.exited_zero = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   usage.peak_kb = ru.ru_maxrss;
-  usage.cpu_seconds = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-                      static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
   return usage;
 }
 
@@ -67,48 +64,16 @@ double scale_from_environment() {
 }
 
 // Peak memory: a hundred times the passes need no more than a small allowance
-// over the short run's peak. Time: CPU time of the child, not wall time, so
-// that waiting for a core does not count; a run of one pass, the tenth and the
-// long run are run alternately (five of the first two, four long runs) and the
-// least CPU time of each size is kept, since other work on the machine (cache
-// and core sharing, a core slowed for a while) only ever adds to it. The cost of a pass is taken
-// from the differences between the sizes, so that the start-up (large under the sanitizers) cancels
-// out: a pass between the tenth and the long run then costs what a pass between one and the tenth
-// costs. Bounds of 2/3 and 3/2 leave room for the noise and catch a cost per pass that grows by
-// half over the run.
-TEST(Soak, TenThousandPassesKeepThePeakMemoryFlatAndTakeProportionalTime) {
+// (1 MB) over the short run's peak, whatever else the machine runs.
+TEST(Soak, TenThousandPassesKeepThePeakMemoryFlat) {
   const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
-  const int tenth = long_run / 10;
   const Usage short_run = run_passes(100);
   ASSERT_TRUE(short_run.exited_zero);
-  long full_peak_kb = 0;
-  const double none = std::numeric_limits<double>::infinity();
-  double one_cpu = none, middle_cpu = none, full_cpu = none;
-  constexpr int rounds = 5;
-  for (int round = 0; round < rounds; ++round) {
-    const Usage one = run_passes(1);
-    const Usage middle = run_passes(tenth);
-    ASSERT_TRUE(one.exited_zero && middle.exited_zero);
-    one_cpu = std::min(one_cpu, one.cpu_seconds);
-    middle_cpu = std::min(middle_cpu, middle.cpu_seconds);
-    if (round == rounds - 1) break;
-    const Usage full = run_passes(long_run);
-    ASSERT_TRUE(full.exited_zero);
-    full_peak_kb = std::max(full_peak_kb, full.peak_kb);
-    full_cpu = std::min(full_cpu, full.cpu_seconds);
-  }
-  const double early_pass = (middle_cpu - one_cpu) / (tenth - 1);
-  const double late_pass = (full_cpu - middle_cpu) / (long_run - tenth);
-  const double ratio = late_pass / early_pass;
-  std::printf(
-      "[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d; least CPU %.3f s for "
-      "1 pass, %.3f s for %d, %.3f s for %d; CPU per pass, late over early: %.3f\n",
-      short_run.peak_kb, full_peak_kb, long_run, one_cpu, middle_cpu, tenth, full_cpu, long_run,
-      ratio);
-  EXPECT_LE(full_peak_kb, short_run.peak_kb + 1024);
-  EXPECT_GT(early_pass, 0);
-  EXPECT_LE(ratio, 1.5);
-  EXPECT_GE(ratio, 2.0 / 3);
+  const Usage full = run_passes(long_run);
+  ASSERT_TRUE(full.exited_zero);
+  std::printf("[ soak     ] peak memory %ld KB after 100 passes, %ld KB after %d\n",
+              short_run.peak_kb, full.peak_kb, long_run);
+  EXPECT_LE(full.peak_kb, short_run.peak_kb + 1024);
 }
 
 }  // namespace

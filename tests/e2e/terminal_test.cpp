@@ -2,12 +2,12 @@
 // Ctrl-C, the terminal's settings, and a wait that uses no CPU.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -58,10 +58,12 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   answer_dialog(s);
   ASSERT_TRUE(s.wait_for("  PRESS 'Y' TO CONTINUE")) << s.screen();
   ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // past the short pause
-  s.type("x");
-  s.type("\x1b[A");  // an arrow key
-  s.type("n");       // N does not answer a continue wait
-  s.drain(0.4);
+  // Each key read by the program, which then waits again: what it wrote for
+  // them is on the screen.
+  ASSERT_TRUE(s.type_and_wait_until_read("x"));
+  ASSERT_TRUE(s.type_and_wait_until_read("\x1b[A"));  // an arrow key
+  ASSERT_TRUE(s.type_and_wait_until_read("n"));       // N does not answer a continue wait
+  s.drain(0.05);
   EXPECT_EQ(s.screen().find("ALMANAC DATA FOR SUN"), std::string::npos);
   s.type("y");
   ASSERT_TRUE(s.wait_for("   PRESS 'Y' TO CONTINUE", 5)) << s.screen();
@@ -69,8 +71,8 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   ASSERT_TRUE(s.wait_until_reading()) << s.screen();
   s.type("Y");
   ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
-  s.type("q\x1b[B");
-  s.drain(0.3);
+  ASSERT_TRUE(s.type_and_wait_until_read("q\x1b[B"));
+  s.drain(0.05);
   EXPECT_EQ(s.screen().find("status="), std::string::npos);
   s.type("n");
   ASSERT_TRUE(s.wait_for("status=0", 5)) << s.screen();
@@ -80,80 +82,121 @@ TEST(Terminal, WaitsTakeOnlyTheirKeysAndQuitRestoresTheSettings) {
   EXPECT_EQ(before, after);
 }
 
-// The number of the system call the process pid is blocked in; -1 while it
-// runs, -2 when /proc/PID/syscall cannot be read.
-long blocked_system_call(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  std::string first;
-  if (!(in >> first)) return -2;
-  if (first == "running") return -1;
-  return std::stol(first);
-}
-
-// Whether the program blocks waiting for a key (a read or a poll of its input).
-bool waits_for_a_key(pid_t pid) {
-  const long n = blocked_system_call(pid);
-  return n == SYS_read || n == SYS_poll || n == SYS_ppoll || n == SYS_pselect6;
-}
-
-// Polls `condition` every millisecond for up to `seconds`.
-template <class Condition>
-bool within(double seconds, Condition condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// The program under ptrace from a stop it is held in (by hold) until it enters
+// its next clock_nanosleep, the 0.3 s pause before a continue wait; the
+// terminal's output is read meanwhile, so that a full terminal never holds it.
+// Each step waits for the program's next stop; the only time bound is a hang
+// guard, far above the milliseconds the step takes.
+class PauseTracer {
+ public:
+  PauseTracer(PtySession& session, pid_t pid) : s_(session), pid_(pid) {}
+  ~PauseTracer() {
+    if (held_) ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
   }
-  return true;
-}
+
+  // Takes the program (blocked in a read) under the tracer and stops it
+  // there; false when ptrace is not permitted here.
+  bool hold() {
+    if (ptrace(PTRACE_SEIZE, pid_, nullptr, PTRACE_O_TRACESYSGOOD) != 0) return false;
+    held_ = true;
+    return ptrace(PTRACE_INTERRUPT, pid_, nullptr, nullptr) == 0 && next_stop() >= 0;
+  }
+
+  // Lets the program run until it enters clock_nanosleep, where it stays
+  // stopped; false when it ends or does not get there within the hang guard.
+  bool run_to_pause() {
+    int signal = 0;  // a signal that stopped the program, handed back to it
+    for (;;) {
+      if (ptrace(PTRACE_SYSCALL, pid_, nullptr, signal) != 0) return false;
+      const int stop = next_stop();
+      if (stop < 0) return false;
+      signal = 0;
+      if (stop == (SIGTRAP | 0x80)) {
+        __ptrace_syscall_info info{};
+        ptrace(PTRACE_GET_SYSCALL_INFO, pid_, sizeof info, &info);
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY && info.entry.nr == SYS_clock_nanosleep)
+          return true;
+      } else if (stop != SIGTRAP) {  // not the stop of PTRACE_INTERRUPT
+        signal = stop;
+      }
+    }
+  }
+
+  // Lets the program go on untraced.
+  void release() {
+    ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
+    held_ = false;
+  }
+
+ private:
+  // The signal of the program's next stop, or -1 when it ended or the hang
+  // guard ran out.
+  int next_stop() {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (;;) {
+      int status = 0;
+      const pid_t r = waitpid(pid_, &status, WNOHANG | __WALL);
+      if (r == pid_) {
+        if (!WIFSTOPPED(status)) return -1;
+        return WSTOPSIG(status);
+      }
+      if (r < 0 || std::chrono::steady_clock::now() > guard) return -1;
+      s_.drain(0.002);
+    }
+  }
+
+  PtySession& s_;
+  pid_t pid_;
+  bool held_ = false;
+};
 
 // A key typed during the pause before a continue wait is discarded, and a key
-// typed once the wait reads the keyboard answers it. Whether the first key fell
-// in the pause is not left to timing: it counts only when the program was in
-// its sleep (clock_nanosleep) both before and after the key was typed. A try
-// in which the test itself was too slow proves nothing and is repeated, at the
-// other continue wait or in a new session.
+// typed once the wait reads the keyboard answers it. The key is typed while
+// the program is held by ptrace at the entry of its pause's clock_nanosleep,
+// after the prompt and before the wait reads the keyboard; so it is typed
+// within the pause whatever the load on the machine.
 TEST(Terminal, KeysTypedWhileBusyDoNotAnswerTheWait) {
-  int proven = 0;
-  for (int session = 0; session < 5 && proven == 0; ++session) {
-    PtySession s(std::string("exec '") + VELMORAND_BINARY + "'");
-    answer_dialog(s);
-    const std::vector<std::string> next_screen = {"ALMANAC DATA FOR SUN", "SUN MERIDIAN PASSAGE"};
-    for (std::size_t wait = 0; wait < 2; ++wait) {
+  PtySession s(std::string("exec '") + VELMORAND_BINARY + "'");
+  answer_dialog(s, answers.size() - 1);
+  ASSERT_TRUE(s.wait_for_count("] ? ", answers.size())) << s.screen();
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();  // the last field's read
+  const std::vector<std::string> next_screen = {"ALMANAC DATA FOR SUN", "SUN MERIDIAN PASSAGE"};
+  // What ends the read the program is held in: the last field's answer, then
+  // the key that answers the first continue wait.
+  const std::vector<std::string> to_go_on = {answers.back() + "\r", "y"};
+  for (std::size_t wait = 0; wait < 2; ++wait) {
+    {
+      PauseTracer tracer(s, s.pid());
+      if (!tracer.hold()) GTEST_SKIP() << "ptrace is not permitted here";
+      s.type(to_go_on[wait]);
+      ASSERT_TRUE(tracer.run_to_pause()) << s.screen();
       ASSERT_TRUE(s.wait_for_count("  PRESS 'Y' TO CONTINUE", wait + 1)) << s.screen();
-      if (blocked_system_call(s.pid()) == -2) GTEST_SKIP() << "/proc/PID/syscall is not readable";
-      // The pause, or (the test having come too late) the wait after it.
-      within(5, [&] {
-        return blocked_system_call(s.pid()) == SYS_clock_nanosleep || waits_for_a_key(s.pid());
-      });
-      const bool sleeping_before = blocked_system_call(s.pid()) == SYS_clock_nanosleep;
-      s.type("y");
-      const bool in_pause = sleeping_before && blocked_system_call(s.pid()) == SYS_clock_nanosleep;
-      ASSERT_TRUE(within(10, [&] { return waits_for_a_key(s.pid()); }));
-      s.drain(0.2);
-      if (in_pause) {
-        ++proven;
-        EXPECT_EQ(s.screen().find(next_screen[wait]), std::string::npos) << s.screen();
-      }
-      // Read by now (answered) or discarded; either way the wait reads the
-      // keyboard, and this key answers it.
-      if (s.screen().find(next_screen[wait]) == std::string::npos) s.type("y");
-      ASSERT_TRUE(s.wait_for(next_screen[wait], 5)) << s.screen();
+      s.type("y");  // within the pause
+      tracer.release();
     }
-    ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 5));
-    s.type("N");
-    EXPECT_EQ(s.wait_exit(), 0);
+    // Past the pause the program reads the keyboard, and the key typed in the
+    // pause has not answered it: all its output is out, without the next screen.
+    ASSERT_TRUE(s.wait_until_reading()) << s.screen();
+    s.drain(0.05);
+    EXPECT_EQ(s.screen().find(next_screen[wait]), std::string::npos) << s.screen();
   }
-  std::printf("[ pause    ] keys proven typed within the pause: %d\n", proven);
-  EXPECT_GT(proven, 0);
+  s.type("y");  // typed at the wait: it answers it
+  ASSERT_TRUE(s.wait_for(next_screen[1], 10)) << s.screen();
+  ASSERT_TRUE(s.wait_for("OR 'N' TO QUIT", 10));
+  ASSERT_TRUE(s.wait_until_reading()) << s.screen();
+  s.type("N");
+  EXPECT_EQ(s.wait_exit(), 0);
 }
 
 TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
   {
     // The control: a program that changes the settings and dies by Ctrl-C leaves
     // them changed, so the shell around it restores nothing by itself.
-    PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 5'"));
+    PtySession s(wrapped("sh -c 'stty -echo -icanon; echo changed; sleep 60'"));
     ASSERT_TRUE(s.wait_for("changed\r\n")) << s.screen();
+    // Ctrl-C once the sleep runs: typed before it, the shell that starts it
+    // would only note the signal and go on to sleep the whole minute.
+    ASSERT_TRUE(s.wait_until_running("sleep")) << s.screen();
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();
@@ -175,8 +218,7 @@ TEST(Terminal, CtrlCAtAWaitAndInAReplyRestoresTheSettings) {
     PtySession s(wrapped());
     answer_dialog(s, 3);
     ASSERT_TRUE(s.wait_for_count("] ? ", 4));
-    s.type("12");  // half a reply
-    s.drain(0.2);
+    ASSERT_TRUE(s.type_and_wait_until_read("12"));  // half a reply
     s.type("\x03");
     ASSERT_TRUE(s.wait_for("status=130", 5)) << s.screen();
     s.wait_exit();

@@ -38,11 +38,19 @@ TEST(NutationTables, LayoutAndSpotValues) {
     for (int j = 0; j < 5; ++j) sums[j] += nutation_multipliers[k][j];
     for (int j = 0; j < 4; ++j) sums[5 + j] += nutation_coefficients[k][j];
   }
-  // Column sums of the published 63-term table (D, M, M', F, Om, A, A1, B, B1).
+  // Column sums of the 63-term table as Meeus publishes it (Astronomical
+  // Algorithms, 2nd ed., Table 22.A; D, M, M', F, Om, A, A1, B, B1, the
+  // coefficients in the units of the table here).
   const double expected[9] = {-13, 3, 22, 64, 64, -184150, -1787, 98301, 53};
   for (int j = 0; j < 9; ++j) EXPECT_EQ(sums[j], expected[j]) << "column " << j;
 }
 
+// At J2000.0 ERFA's eraNut80 (the whole 106 terms of IAU 1980) gives
+// delta psi -13.923385" and delta epsilon -5.773808": this 63-term series is
+// 0.0002" and 0.0001" from them, and its six decimals are its own sum. The
+// mean obliquity is this series' constant, 84381.4448" (eraObl80 has
+// 84381.448", 0.0032" more), so the true obliquity is 0.0033" below ERFA's
+// 23.437687275 degrees.
 TEST(Nutation, AtJ2000) {
   const Nutation n = compute_nutation(0);
   EXPECT_EQ(n.mean_obliquity_deg, 23.43929022101508);
@@ -56,6 +64,13 @@ TEST(Nutation, AtJ2000) {
   }
 }
 
+// Meeus, Astronomical Algorithms (2nd ed.), Example 22.a, 1987 April 10 at
+// 0 h TD: T = -0.127296372348, D = 136.9623, M = 94.9792, M' = 229.2784,
+// F = 143.4079, Omega = 11.2531 degrees, delta psi = -3.788", delta epsilon =
+// +9.443", epsilon0 = 23 26' 27.407", epsilon = 23 26' 36.850". The arguments
+// and both sums agree with his to his last digit; the further digits are this
+// series' own. Its mean obliquity is 0.0039" below his (its constant, above).
+// ERFA's eraNut80 gives -3.787824" and 9.442465" for the whole series.
 TEST(Nutation, At1987April10) {
   const double t = (2446895.5 - 2451545.0) / 36525;
   EXPECT_NEAR(t, -0.127296372348, 5e-13);
@@ -68,8 +83,20 @@ TEST(Nutation, At1987April10) {
   EXPECT_NEAR(n.nutation_obliquity_arcsec, 9.442521, 5e-7);
   EXPECT_NEAR(n.mean_obliquity_deg, 23.440945401, 5e-10);
   EXPECT_NEAR(n.true_obliquity_deg, 23.443568323, 5e-10);
+  // Meeus's figures, within half his last digit (the obliquities within
+  // 0.005", for the constant).
+  const double meeus_degrees[5] = {136.9623, 94.9792, 229.2784, 143.4079, 11.2531};
+  for (int j = 0; j < 5; ++j)
+    EXPECT_NEAR(n.fundamental_arguments[j] * deg_per_rad, meeus_degrees[j], 5e-5) << j;
+  EXPECT_NEAR(n.nutation_longitude_arcsec, -3.788, 5e-4);
+  EXPECT_NEAR(n.nutation_obliquity_arcsec, 9.443, 5e-4);
+  EXPECT_NEAR(n.mean_obliquity_deg * 3600, (23 * 60 + 26) * 60 + 27.407, 0.005);
+  EXPECT_NEAR(n.true_obliquity_deg * 3600, (23 * 60 + 26) * 60 + 36.850, 0.005);
 }
 
+// Laskar's polynomial of the mean obliquity (Meeus eq. 22.3) holds within
+// 10000 years of J2000.0; beyond, the constant alone. 22.611485 degrees at
+// U = 0.9999 is the polynomial's own value, which no source states.
 TEST(Nutation, ObliquityPolynomialCutOffAtTenThousandYears) {
   EXPECT_NEAR(compute_nutation(99.99).mean_obliquity_deg, 22.611485, 5e-7);
   EXPECT_EQ(compute_nutation(100).mean_obliquity_deg, 23.43929022101508);
@@ -93,7 +120,7 @@ TEST(Nutation, FundamentalArgumentsInOneTurn) {
 // The last bit of both sums, which the screens' digits rest on: the values are
 // the ones this series gave while its sums were checked against independent
 // sources, to the last digit the sources give: at T = 0 and at 1987 April 10
-// against the worked values (the two tests above); the years 1800 to 2150 and
+// against the values of the two tests above; the years 1800 to 2150 and
 // T = 87.25 and -63.1 lie in the spans where tests/reference compares the series
 // with eraNut80 (the 1800..2200 envelope, the term-by-term fit over
 // T = -100..100). A change to the order
@@ -150,8 +177,8 @@ TEST(Nutation, KeepsTheLastBitOverTwentyThousandYears) {
 }
 
 // The node polynomial that the nutation and the event search's sidereal time
-// share: its constant at J2000.0, and the 1987 April 10 value of the worked
-// example above (11.253083 degrees once reduced).
+// share: its constant at J2000.0, and the 1987 April 10 value of Meeus's
+// Example 22.a above (11.2531 degrees; 11.253083 once reduced here).
 TEST(Nutation, MoonNodeLongitude) {
   EXPECT_EQ(moon_node_longitude_deg(0), 125.04452);
   EXPECT_NEAR(normalize_degrees(moon_node_longitude_deg((2446895.5 - 2451545.0) / 36525)),

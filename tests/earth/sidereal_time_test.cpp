@@ -26,6 +26,10 @@ SiderealTime at(double jd_ut1, double jde, double longitude_deg) {
                                 n.true_obliquity_deg, longitude_deg});
 }
 
+// ERFA at J2000.0 (JD 2451545.0 on UT1 and TT): eraGmst82 280.460618375
+// degrees, 18 h 41 min 50.548 s; eraEqeq94 -0.851490 s (this program's 63-term
+// nutation gives 0.00014 s less); eraGst94 18 h 41 min 49.697 s. The decimals
+// beyond those are this program's own.
 TEST(SiderealTime, AtJ2000) {
   const SiderealTime s = at(2451545.0, 2451545.0, 0);
   EXPECT_EQ(s.gmst_deg, 280.46061837);
@@ -38,6 +42,9 @@ TEST(SiderealTime, AtJ2000) {
   EXPECT_EQ(s.last_deg, s.gast_deg);
 }
 
+// Meeus, Astronomical Algorithms (2nd ed.), Example 12.a, 1987 April 10 at
+// 0 h UT: mean sidereal time 13 h 10 min 46.3668 s, apparent 13 h 10 min
+// 46.1351 s. ERFA: eraGmst82 197.693195113 degrees, eraEqeq94 -0.231645 s.
 TEST(SiderealTime, At1987April10) {
   const SiderealTime s = at(2446895.5, 2446895.5, 0);
   EXPECT_NEAR(s.gmst_deg, 197.693195092, 5e-10);
@@ -46,6 +53,9 @@ TEST(SiderealTime, At1987April10) {
   EXPECT_NEAR(s.gast_deg, hms_deg(13, 10, 46.135), half_ms_deg);
 }
 
+// Meeus, Example 12.b, 1987 April 10 at 19 h 21 min 00 s UT: mean sidereal
+// time 8 h 34 min 57.0896 s. At 75 degrees west ERFA's eraGst94 less 5 h is
+// 3 h 34 min 56.853 s.
 TEST(SiderealTime, At1987April10_19h21mAt75West) {
   const SiderealTime s = at(2446896.30625, 2446896.30625, -75);
   EXPECT_NEAR(s.gmst_deg, hms_deg(8, 34, 57.090), half_ms_deg);
@@ -53,6 +63,9 @@ TEST(SiderealTime, At1987April10_19h21mAt75West) {
   EXPECT_NEAR(s.last_deg, hms_deg(3, 34, 56.853), half_ms_deg);
 }
 
+// 2004 September 30 at 12 h UT1, TT 64.57 s later: ERFA's eraGmst82 gives
+// 12 h 38 min 17.557 s, with eraEqeq94 at TT (-0.60517 s) 12 h 38 min
+// 16.951 s; this program's equation of the equinoxes is -0.60523 s.
 TEST(SiderealTime, At2004September30WithDeltaT) {
   const ConvertedClocks c = convert_clocks(TimeScale::ut1, 64.57, {12, 0, 0}, {12, 0, 0});
   const TimeArguments t = compute_time_arguments({2004, 9, 30}, TimeScale::ut1, c);

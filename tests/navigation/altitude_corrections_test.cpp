@@ -12,7 +12,13 @@ constexpr double semidiameter_16_deg = 16.0 / 60;   // 16.0'
 constexpr SunDisc mean_sun{.semidiameter_deg = semidiameter_16_deg,
                            .horizontal_parallax_deg = parallax_8794_deg};
 
-TEST(AltitudeCorrections, WorkedValuesAtThirtyDegrees) {
+// At 30 degrees, computed by hand from the published formulas: the parallax in
+// altitude 8.794" cos 30 = 0.12693'; Bennett's mean refraction cot(h + 7.31 /
+// (h + 4.4)) = 1.71731' and with his fine correction, - 0.06 sin(14.7 R + 13),
+// 1.68017' (Meeus, Astronomical Algorithms, 2nd ed., ch. 16, eq. 16.4 and the
+// note after it); the Nautical Almanac's star table gives a correction of
+// -1.7' at 30 degrees. The sum is SD 16.0' + PA - R.
+TEST(AltitudeCorrections, AtThirtyDegreesByBennettsFormula) {
   const AltitudeCorrections c = compute_altitude_corrections(30, mean_sun);
   EXPECT_NEAR(c.parallax_in_altitude_deg * 60, 0.1269, 5e-5) << "parallax in altitude, minutes";
   EXPECT_NEAR(c.mean_refraction_arcmin, 1.7173, 5e-5);
@@ -26,6 +32,9 @@ TEST(AltitudeCorrections, WorkedValuesAtThirtyDegrees) {
 
 // Refraction correction (minutes of arc, the amount to add) over the range of
 // altitudes, with the sign change below the horizon and close to the zenith.
+// At 0 and 10 degrees Bennett's formula with the fine correction gives
+// 34.4568' and 5.3316' by hand (the Nautical Almanac's 34' on the horizon);
+// the values beyond the horizon and at the zenith are the formula's own.
 TEST(AltitudeCorrections, RefractionAcrossAltitudes) {
   struct Case {
     double hc, correction, tolerance;

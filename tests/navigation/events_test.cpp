@@ -68,7 +68,14 @@ TEST(SunAtTrialInstant, InstantsDeclinationAndEquationOfTime) {
   }
 }
 
-// 40 N 75 W, zone -5 (no offset), equinox: times in zone time.
+// 40 N 75 W, zone -5 (no offset), equinox: times in zone time. libnova's
+// ln_get_solar_rst_horizon gives 06:02:40, 05:35:38, 05:03:37, 04:30:17,
+// 18:12:13, 18:39:20, 19:11:25 and 19:44:52 with azimuths 89.2, 84.9, 79.6,
+// 73.9, 271.0, 275.4, 280.7 and 286.5 degrees. The times and azimuths below
+// are this method's own (events at the Greenwich meridian moved by the time
+// offset, within 2 minutes of libnova's here), kept as a guard; the same
+// observation is checked against ERFA and libnova in
+// tests/reference/kept_screens_reference_test.cpp.
 TEST(EventSearch, MidLatitudeEquinox) {
   const Search s = search(equinox_2004, 40, -75, -5);
   constexpr EventDirection morning = EventDirection::morning, evening = EventDirection::evening;
@@ -118,7 +125,8 @@ TEST(EventSearch, MidLatitudeEquinox) {
   EXPECT_NEAR(s.result.daylight_duration_hours, hm(12, 9), minute_h);
 }
 
-// 70 N at the June solstice: the Sun never goes down.
+// 70 N at the June solstice: the Sun never goes down (libnova finds it
+// circumpolar for all four altitudes).
 TEST(EventSearch, MidnightSun) {
   const Search s = search(june_solstice_2004, 70, 0, 0);
   for (int n = 0; n < 8; ++n) {
@@ -140,7 +148,8 @@ TEST(EventSearch, MidnightSun) {
   EXPECT_EQ(s.result.daylight_duration_hours, 24);
 }
 
-// 70 N at the December solstice: no sunrise, but all three twilights.
+// 70 N at the December solstice: no sunrise, but all three twilights (as
+// libnova finds them); libnova's transit is 11:58:01 UT.
 TEST(EventSearch, PolarNight) {
   const Search s = search(december_solstice_2004, 70, 0, 0);
   const MeridianPassage p = compute_meridian_passage({december_solstice_2004, 70, 0}, 0);
@@ -167,7 +176,8 @@ TEST(EventSearch, PolarNight) {
 // Zone time beyond the day: moved by 24 h, with the day flag.
 TEST(EventSearch, ZoneTimeOnTheNeighbouringDay) {
   const EventDate late_june{{2004, 6, 25}, 64.5};
-  // 60 N, longitude 0, zone +3: sunset near 00:28 of the following day.
+  // 60 N, longitude 0, zone +3: sunset near 00:28 of the following day
+  // (libnova: 21:27:29 UT; sunrise 02:37:06 UT).
   const Search east = search(late_june, 60, 0, 3);
   EXPECT_EQ(east.result.events[4].event_day, EventDay::following);
   EXPECT_NEAR(east.result.events[4].event_time_hours, hm(0, 28), minute_h);

@@ -28,7 +28,7 @@ TEST(SightReduction, BodyOnTheMeridian) {
     double lat, dec, hc, zn;
   };
   const Case cases[] = {
-      {40, 20, 70, 180},    // the north-latitude worked case: due south
+      {40, 20, 70, 180},    // north latitude, the body south of the zenith: due south
       {10, 20, 80, 360},    // due north
       {-40, -20, 70, 360},  // south latitude, same name: due north
       {-10, -20, 80, 180},  // south latitude, body nearer the south pole

@@ -14,11 +14,13 @@ namespace {
 // Checked against ERFA (eraNut80, eraObl80, eraGmst82, eraGst94, the apparent
 // Sun of eraEpv00/eraAb/eraPnm80, eraHd2ae): DP and DE to 0.01", OBL to 0.01",
 // GMST and GAST to 1 ms, LO, GHA and DEC to 3", RA to 0.2 s, EQT to 0.5 s,
-// DIST to 1e-4 AU. The worked figures of this instant: DP -9.89507, DE 8.27638,
-// EQE -0.60523, GMST 12:38:17.557, GAST 12:38:16.951, GHA Aries 189 34 14.3
-// and 189 34.24; the text below shows exactly these. The Sun's declination is
-// south, so the DEC line shows both "-" and "S".
-TEST(KeptScreens, ScreenOneOfTheWorkedInstant) {
+// DIST to 1e-4 AU. ERFA gives for this instant DP -9.89559", DE 8.27585"
+// (the whole IAU 1980 series; the screen's 63 terms differ by 0.0005"), EQE
+// -0.60517 s, GMST 12:38:17.557, GAST 12:38:16.951 and GHA Aries 189.570631
+// degrees (189 34' 14.3"); the further digits are the program's own, kept as
+// a layout and digits guard. The Sun's declination is south, so the DEC line
+// shows both "-" and "S".
+TEST(KeptScreens, ScreenOneOf2004September30AtNoon) {
   const PassResult s = computed_pass(kept::worked_instant());
   EXPECT_EQ(screen_text(s, 1),
             " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"
@@ -47,7 +49,7 @@ TEST(KeptScreens, ScreenOneOfTheWorkedInstant) {
 
 // Checked against ERFA as screen 1, and Hc and Zn against eraHd2ae to 0.002
 // degree.
-TEST(KeptScreens, ScreenTwoOfTheWorkedInstant) {
+TEST(KeptScreens, ScreenTwoOf2004September30AtNoon) {
   const PassResult s = computed_pass(kept::worked_instant());
   EXPECT_EQ(screen_text(s, 2),
             " DATE =  2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER\n"
@@ -79,7 +81,7 @@ TEST(KeptScreens, ScreenTwoOfTheWorkedInstant) {
 
 // 2004 December 15, 18:30 UT1, 33 52 S 151 12 E, zone +10 with daylight saving:
 // the zone in force is 11 and the zone time 29:30 wraps to 05:30. Checked
-// against ERFA as the worked instant.
+// against ERFA as the instant above.
 TEST(KeptScreens, ScreenTwoSouthAndEastWithDaylightSaving) {
   const PassResult s = computed_pass(kept::south_and_east_with_daylight_saving());
   EXPECT_EQ(screen_text(s, 2),
@@ -104,8 +106,8 @@ TEST(KeptScreens, ScreenTwoSouthAndEastWithDaylightSaving) {
 
 // 2004 March 20, 40 N 75 W, zone -5: rise about 06:03 and set about 18:12 zone
 // time, 12 h 09 min of daylight, azimuths about 89.3 and 270.9, civil 05:36 and
-// 18:39, nautical 05:05 and 19:11, astronomical 04:32 and 19:43 (the worked
-// figures of the method). Checked: every event time against libnova
+// 18:39, nautical 05:05 and 19:11, astronomical 04:32 and 19:43 (the screens'
+// method's own figures). Checked: every event time against libnova
 // (ln_get_solar_rst_horizon, 5 min) and against ERFA's Sun crossing the event's
 // altitude (1 min), each azimuth against ERFA (0.5 degree), EQT at 0 h and 12 h
 // against ERFA (0.5 s) and the altitude at transit against ERFA's declination.

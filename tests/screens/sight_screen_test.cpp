@@ -1,7 +1,9 @@
 // The sight screen's lines: the layout of the navigation screen (labels in
 // columns 1 to 7, values by write_dm, explanations from column 25), the
-// limb, the horizons and the intercept's direction. The values were worked by
-// hand from the reduction's formulas.
+// limb, the horizons and the intercept's direction. The values were computed
+// by hand from the reduction's formulas (Bennett's refraction, the dip
+// 1.76' sqrt(h), the parallax HP cos Ha); the reduction itself is checked
+// against ERFA in tests/reference/sextant_sight_reference_test.cpp.
 #include "screens/sight_screen.hpp"
 
 #include <gtest/gtest.h>

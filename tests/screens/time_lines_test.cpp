@@ -15,9 +15,10 @@ std::vector<std::string> time_block(const Answers& a) {
   return lines;
 }
 
-TEST(TimeLines, WorkedInstantOnUt1) {
+TEST(TimeLines, NoonOfUt1On2004September30) {
   // 2004 September 30, 12:00:00 UT1, Delta T 64.57 s: THURSDAY, TDT 12:01:04.6,
-  // JD 2453279.000000 GREGORIAN, JDE 2453279.000747.
+  // JD 2453279.000000 GREGORIAN (ERFA's eraCal2jd: 2453278.5 at 0 h),
+  // JDE 2453279.000747 (64.57 s later).
   EXPECT_EQ(time_block(Answers{}), (std::vector<std::string>{
                                        " DATE: 2004 09 30  Y M D  GMT,  THURSDAY,  SEPTEMBER",
                                        " TIME: 12:00:00.0  H:M:S  UT1,  DELTA T =   64.57 SECONDS",
@@ -63,7 +64,9 @@ TEST(TimeLines, ClockFieldRoundingCarriesAndPadding) {
 }
 
 TEST(TimeLines, JulianCalendarAndNegativeDeltaT) {
-  Answers a;  // 333 January 27, 12 h: Julian day 1842713.0 on the Julian calendar
+  // 333 January 27, 12 h: Julian day 1842713.0 on the Julian calendar (Meeus,
+  // Astronomical Algorithms, 2nd ed., Example 7.b).
+  Answers a;
   a.year = "333";
   a.month = "1";
   a.day = "27";

@@ -9,6 +9,13 @@
 namespace velmorand {
 namespace {
 
+// The nutation here is the four-term series of Meeus (ch. 22, accurate to
+// 0.5" in delta psi and 0.1" in delta epsilon), so its values are its own:
+// at J2000.0 ERFA's eraNut80 gives -13.923385" and -5.773808", 0.11" and
+// 0.012" from the four terms, and eraEqeq94 -0.851 s against -0.858 s. GMST is
+// eraGmst82's (280.460618375 degrees), the mean obliquity eraObl80's
+// (84381.448"), and eraGst94 gives 280.457070499 degrees, 0.1" from the GAST
+// here.
 TEST(EventSiderealTime, AtJ2000) {
   const EventSiderealTime e = event_sidereal_time_terms(2451545.0, 2451545.0);
   EXPECT_NEAR(e.gmst_deg, 280.4606184, 5e-8);
@@ -27,6 +34,9 @@ TEST(EventSiderealTime, AtJ2000) {
   EXPECT_EQ(apparent_sidereal_time_at(2451545.0, 2451545.0), e.gast_deg);
 }
 
+// 1987 April 10, 0 h UT (Meeus, Example 12.a: GMST 13 h 10 min 46.3668 s;
+// his GAST, 46.1351 s, has his delta psi of -3.788": the four terms give
+// -3.8628", and GAST 46.13 s).
 TEST(EventSiderealTime, At1987April10) {
   const EventSiderealTime e = event_sidereal_time_terms(2446895.5, 2446895.5006388889);
   EXPECT_NEAR(e.gmst_deg, 197.6931951, 5e-8);

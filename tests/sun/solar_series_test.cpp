@@ -10,7 +10,11 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// The epoch 1900 January 0.5: N = 0, T = 0.
+// The epoch 1900 January 0.5: N = 0, T = 0. ERFA's apparent Sun then
+// (tests/reference/erfa_sun.hpp) has the apparent longitude 279.6433786
+// degrees (0.85" from the series) and the true obliquity (eraObl80 and
+// eraNut80) 23.4516571 (0.57"); the digits here are the series' own, as in
+// the two tests that follow.
 TEST(SolarSeries, AtTheEpoch1900) {
   const SolarSeriesTerms s = solar_series_terms(2415020.0);
   EXPECT_EQ(s.n_days, 0);
@@ -22,7 +26,8 @@ TEST(SolarSeries, AtTheEpoch1900) {
   EXPECT_NEAR(s.result.obliquity_deg, 23.4518144, 5e-8);
 }
 
-// J2000.0: T = 1.
+// J2000.0: T = 1. ERFA: apparent longitude 280.3681643 degrees (0.45" from
+// the series), true obliquity 23.4376873 (0.46").
 TEST(SolarSeries, AtJ2000) {
   const SolarSeries s = solar_position_series(2451545.0);
   EXPECT_NEAR(s.true_longitude_deg, 280.3776442, 5e-8);
@@ -30,7 +35,10 @@ TEST(SolarSeries, AtJ2000) {
   EXPECT_NEAR(s.obliquity_deg, 23.4378142, 5e-8);
 }
 
-// JDE 2448908.5 with the six group contributions.
+// JDE 2448908.5 with the six group contributions. ERFA: apparent longitude
+// 199.9059914 degrees (1.0" from the series' own apparent longitude), true
+// obliquity 23.4401442 (0.58"). No source states the groups' terms: they are
+// the series' own.
 TEST(SolarSeries, At2448908_5WithGroups) {
   const SolarSeriesTerms s = solar_series_terms(2448908.5);
   EXPECT_NEAR(s.result.true_longitude_deg, 199.9072057, 5e-8);
@@ -63,8 +71,9 @@ TEST(SolarSeries, ReducedArgumentsStayWithinOneTurn) {
 }
 
 // A published example: the June solstice of 1962 at JDE 2437837.39245
-// (1962 June 21, 21 h 25 min 08 s TD), when the apparent longitude is 90
-// degrees. Its sum of the series is 0.27" from it; ERFA's Sun gives 1.0".
+// (1962 June 21, 21 h 25 min 08 s TD; Meeus, Astronomical Algorithms, 2nd
+// ed., Example 27.a), when the apparent longitude is 90 degrees. Its sum of
+// the series is 0.27" from it; ERFA's Sun gives 1.0".
 TEST(SolarSeries, JuneSolstice1962) {
   EXPECT_NEAR(solar_position_series(2437837.39245).apparent_longitude_deg, 90, 2.0 / 3600);
 }
@@ -72,7 +81,8 @@ TEST(SolarSeries, JuneSolstice1962) {
 // The Sun's daily motion in longitude follows Kepler's second law: about
 // 61' 10" (1.0194 degrees) a day near perihelion in early January and 57' 12"
 // (0.9533 degree) near aphelion in early July. The equation of centre and the
-// mean motion both show here.
+// mean motion both show here. ERFA's apparent Sun over the same year moves
+// 1.0197 degrees at most (from January 5) and 0.9534 at least (from July 10).
 TEST(SolarSeries, DailyMotionFastestAtPerihelionSlowestAtAphelion) {
   const double jd_2000_january_0 = 2451543.5;
   double fastest = 0, slowest = 360, fastest_day = 0, slowest_day = 0;

@@ -7,9 +7,16 @@
 namespace velmorand {
 namespace {
 
-// The worked Sun of 1992 October 13.0 TDT, with the unrounded radius vector of
-// the same instant (the worked distance comes from it, not from R rounded to 0.9976620).
-TEST(SunPlace, WorkedSun) {
+// The Sun of 1992 October 13.0 TD (Meeus's Example 25.a instant), from the
+// series' true longitude with the unrounded radius vector of the same instant
+// (the distance below comes from it, not from R rounded to 0.9976620). ERFA's
+// apparent Sun of that instant (tests/reference/erfa_sun.hpp) has the
+// apparent longitude 199.9059914 degrees, RA 13 h 13 min 30.750 s and
+// declination -7.7838138 degrees: these are 0.26", 0.04 s and 0.7" from it.
+// The semi-diameter is 959.63" / R, the horizontal parallax 8.794" / R and the
+// distance R times 149597870.61 km, this program's constants; the digits are
+// its own.
+TEST(SunPlace, SunOf1992October13) {
   const SunPlace p =
       compute_sun_place({199.9072057, 0.99766195228660, 15.908, 23.4402283, 0, 0, 0});
   EXPECT_NEAR(p.sun_apparent_longitude_deg, 199.9059196, 5e-8);
@@ -23,7 +30,8 @@ TEST(SunPlace, WorkedSun) {
   EXPECT_NEAR(p.sun_horizontal_parallax_deg * 3600, 8.81, 0.005);
 }
 
-// With the rounded R of the worked list the formula gives 149248110.79 km.
+// With R rounded to 0.9976620 (as Meeus prints it) the formula gives
+// 149248110.79 km.
 TEST(SunPlace, DistanceWithRoundedR) {
   const SunPlace p = compute_sun_place({199.9072057, 0.9976620, 15.908, 23.4402283, 0, 0, 0});
   EXPECT_NEAR(p.sun_distance_km, 149248110.79, 0.005);
@@ -91,7 +99,7 @@ TEST(SunPlace, HourAngles) {
   EXPECT_EQ(at_origin(725.5, 0, 0).sun_gha_deg, 5.5);
 }
 
-// Worked by hand from the worked right ascension 13.2251980 h: GHA = GAST - 15 RA,
+// Worked by hand from the right ascension above, 13.2251980 h: GHA = GAST - 15 RA,
 // in 0..360; the equation of time 4 GHA + 720 - 1440 f minutes, folded.
 TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
   // GAST 108 at 6 h UT1: GHA 269.62203, near the mean Sun's 270, so the Sun
@@ -108,9 +116,10 @@ TEST(SunPlace, GreenwichHourAngleFromRightAscension) {
   EXPECT_NEAR(q.equation_of_time_min, 1406.48812, 1e-5);
 }
 
-// The annual aberration, 20.49" at 1 au, varies inversely with the distance:
-// 20.84" at perihelion (0.9833 au), 20.15" at aphelion (1.0167 au). The
-// semi-diameter at 1 au is 959.63".
+// The annual aberration, 20.49" at 1 au (Meeus ch. 25: -20.4898" / R), varies
+// inversely with the distance: 20.84" at perihelion (0.9833 au), 20.15" at
+// aphelion (1.0167 au). The semi-diameter at 1 au is 959.63" (the solar
+// radius of the Astronomical Almanac).
 TEST(SunPlace, AberrationFollowsDistance) {
   const SunPlace near = compute_sun_place({100, 0.9833, 0, 23.44, 0, 0, 0});
   const SunPlace far = compute_sun_place({100, 1.0167, 0, 23.44, 0, 0, 0});

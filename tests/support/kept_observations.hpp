@@ -9,7 +9,9 @@
 
 namespace velmorand::test::kept {
 
-// 2004 September 30, 12:00:00 UT1, Delta T 64.57 s, 40 N 75 W, zone -5.
+// 2004 September 30, 12:00:00 UT1, Delta T 64.57 s, 40 N 75 W, zone -5: the
+// instant of the kept screens 1 and 2, whose figures are checked against ERFA
+// (tests/reference/kept_screens_reference_test.cpp).
 Answers worked_instant();
 // The same instant typed on TDT: 12:01:04.57 TDT.
 Answers worked_instant_on_tdt();

@@ -15,7 +15,9 @@ namespace {
 const double inf = std::numeric_limits<double>::infinity();
 const double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-TEST(MaskedNumber, WorkedCases) {
+// Masks of digits: rounding at the last kept decimal, leading zeros of a "0"
+// mask, the sign's position, and the "%" of a value too wide for its field.
+TEST(MaskedNumber, RoundingPaddingSignsAndOverflow) {
   struct Case {
     const char* mask;
     double value;

@@ -16,7 +16,9 @@ std::string text_of(const Writer& writer, double v, int w, int d) {
   return s.text();
 }
 
-TEST(Sexagesimal, WorkedCases) {
+// Degrees, minutes and seconds rounded at the last place shown, the carry
+// into the minutes and degrees, the sign and the widths.
+TEST(Sexagesimal, RoundingCarriesSignsAndWidths) {
   struct Case {
     Writer writer;
     double value;

@@ -15,7 +15,7 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
-TEST(NormalizeDegrees, PartCases) {
+TEST(NormalizeDegrees, WholeTurnsComeOffIntoZeroUpTo360) {
   EXPECT_EQ(normalize_degrees(360), 0);
   EXPECT_EQ(normalize_degrees(-90), 270);
   EXPECT_EQ(normalize_degrees(725.5), 5.5);
@@ -39,7 +39,7 @@ TEST(NormalizeDegrees, StaysInRangeForLargeValues) {
   EXPECT_NEAR(normalize_degrees(1e6 + 0.25), 280.25, 1e-9);  // 1e6 = 2777 x 360 + 280
 }
 
-TEST(NormalizeHours, PartCases) {
+TEST(NormalizeHours, WholeDaysComeOffAndExactly24Stays) {
   EXPECT_EQ(normalize_hours(-1), 23);
   EXPECT_EQ(normalize_hours(24), 24);  // exactly 24 stays 24
   EXPECT_EQ(normalize_hours(24.5), 0.5);
@@ -47,7 +47,7 @@ TEST(NormalizeHours, PartCases) {
   EXPECT_EQ(normalize_hours(0), 0);
 }
 
-TEST(NormalizeRadians, PartCases) {
+TEST(NormalizeRadians, WholeTurnsComeOffAndExactlyTwoPiStays) {
   const double turn = 2 * pi;
   EXPECT_EQ(normalize_radians(-0.5), turn - 0.5);
   EXPECT_EQ(normalize_radians(7), 7 - turn);
@@ -78,7 +78,7 @@ TEST(NormalizeSteppedLoops, NonFiniteAndHugeInputsTerminate) {
   EXPECT_NEAR(normalize_hours(-24.0 * 999999 - 3.5), 20.5, 1e-8);
 }
 
-TEST(FractionalPart, PartCases) {
+TEST(FractionalPart, IsTheValueLessItsFloor) {
   EXPECT_EQ(fractional_part(2.75), 0.75);
   EXPECT_EQ(fractional_part(-2.25), 0.75);
   EXPECT_EQ(fractional_part(3), 0);
@@ -92,7 +92,7 @@ TEST(SinDegrees, ShortenedFactor) {
   EXPECT_EQ(sin_degrees(0), 0);
 }
 
-TEST(InverseSineAndCosine, PartCases) {
+TEST(InverseSineAndCosine, KnownAnglesAndTheLimitStaysFinite) {
   EXPECT_DOUBLE_EQ(arcsine(0.5), pi / 6);
   EXPECT_DOUBLE_EQ(arcsine(-0.5), -pi / 6);
   EXPECT_EQ(arcsine(0), 0);

@@ -15,7 +15,17 @@ struct JdCase {
   Calendar calendar;
 };
 
-TEST(JulianDay, PartCases) {
+// Meeus, Astronomical Algorithms (2nd ed.), ch. 7: Example 7.a (1957 October
+// 4.81, 2436116.31), Example 7.b (333 January 27.5, 1842713.0) and the table
+// of Julian days after them (2000 January 1.5 to -4712 January 1.5 below);
+// the reform of the calendar, Julian 1582 October 4 followed by Gregorian
+// October 15 (2299159.5 and 2299160.5). ERFA's eraCal2jd gives the same
+// Julian days for the Gregorian dates (2436115.5 for 1957 October 4.0,
+// 2446822.5, 2415020.5, 2305812.5, 2451603.5 for 2000 February 29,
+// 2299160.5). Counted from those: -4712 March 1.0 is 59.5 (a leap year of the
+// Julian calendar), March 0 is the last day of February, and a dropped day of
+// October 1582 counts on as a Julian date (no calendar has it).
+TEST(JulianDay, MeeusExamplesAndTheCalendarReform) {
   const JdCase cases[] = {
       {2000, 1, 1, 0.5, 2451545.0, Calendar::gregorian},
       {1957, 10, 4.81, 0, 2436116.31, Calendar::gregorian},
@@ -82,7 +92,11 @@ TEST(JulianDay, NegativeYearUsesTruncatedForm) {
   EXPECT_EQ(julian_day({-1, 2, 28}, 0).jd, 1720750.5);
 }
 
-TEST(Weekday, PartCases) {
+// Meeus ch. 7, Example 7.e: 1954 June 30 (JD 2434923.5) was a Wednesday. The
+// Gregorian calendar began on Friday 1582 October 15; Julian day 0 began on a
+// Monday, -4712 January 1 at noon.
+TEST(Weekday, OfDatesWhoseWeekdayIsKnown) {
+  EXPECT_EQ(weekday_index(2434923.5), 3);  // 1954 June 30, Wednesday
   EXPECT_EQ(weekday_index(2451544.5), 6);  // 2000 January 1, Saturday
   EXPECT_EQ(weekday_index(2299160.5), 5);  // 1582 October 15, Friday
   EXPECT_EQ(weekday_index(-0.5), 1);       // -4712 January 1, Monday

@@ -16,7 +16,7 @@ void expect_clock(const ClockTime& t, double h, double m, double s, const char* 
   EXPECT_NEAR(t.second, s, 1e-12) << what;
 }
 
-TEST(AddSecondsToHms, PartCases) {
+TEST(AddSecondsToHms, CarriesIntoTheNextAndThePreviousDay) {
   HmsSum a = add_seconds_to_hms({23, 59, 30}, 65);
   expect_clock(a.time, 0, 0, 35, "23:59:30 + 65 s");
   EXPECT_EQ(a.day_carry, 1);
@@ -105,7 +105,9 @@ TimeArguments pass(double year, double month, double day, const char* scale, Clo
   return compute_time_arguments({year, month, day}, typed_scale, c);
 }
 
-TEST(TimeArguments, WorkedInstant2004September30) {
+// 2004 September 30.0 is Julian day 2453278.5 (ERFA's eraCal2jd); J2000.0 is
+// JD 2451545.0, 1734 days before noon of that date; TDT is 64.57 s later.
+TEST(TimeArguments, ANoonOfUt1AndTheSameInstantOnTdt) {
   const TimeArguments t = pass(2004, 9, 30, "U", {12, 0, 0}, 64.57);
   EXPECT_EQ(t.ut1_day_fraction, 0.5);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
