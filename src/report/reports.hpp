@@ -23,7 +23,8 @@ std::string screens_text(const PassResult& pass, const ScreenChoice& screens);
 // the date, the weekday, TRAN with the altitude and side, the eight events with
 // their azimuths, DUR; times to the minute, rounded from the seconds screen 3
 // shows, with its day marks f and p (before TRAN too, for a transit of a
-// neighbouring day); the legend of the marks follows the days.
+// neighbouring day) and '*' after the cell of an unsettled event; the legend
+// of the marks follows the days.
 std::string table_heading(const Observation& first, EventMethod method);
 std::string table_row(const PassResult& pass);
 std::string table_legend(EventMethod method);

@@ -103,6 +103,8 @@ std::string table_row(const PassResult& pass) {
               : day_mark_text(p.transit_day) + minute_text(p.meridian_transit_hours);
   line += p.transit_side == Hemisphere::south ? " s" : " n";
   line += mask_text("##", p.computed_altitude_deg);
+  // The column after an unsettled event's cell holds its mark, '*'.
+  char after_cell = ' ';
   for (const EventResult& e : ev.search.events) {
     std::string cell;
     if (has_time(e.status)) {
@@ -114,9 +116,10 @@ std::string table_row(const PassResult& pass) {
                                                     : " -----";
     }
     cell.resize(event_cell, ' ');
-    line += " " + cell;
+    line += after_cell + cell;
+    after_cell = e.status == EventStatus::unsettled ? '*' : ' ';
   }
-  line += " " + right(minute_text(ev.search.daylight_duration_hours, true), 6);
+  line += after_cell + right(minute_text(ev.search.daylight_duration_hours, true), 6);
   line += '\n';
   return line;
 }
@@ -129,6 +132,7 @@ std::string table_legend(EventMethod method) {
       "        THAT EVENT'S ALTITUDE ALL DAY)\n";
   if (method == EventMethod::observer)
     legend += " .....: NOT THIS DAY (THE SUN CROSSES THAT EVENT'S ALTITUDE ONLY THE OTHER WAY)\n";
+  legend += " *: UNSETTLED (THE SEARCH STOPPED AT ITS LAST STEP; THE TIME IS THE ONE IT REACHED)\n";
   legend += " TRAN: MERIDIAN TRANSIT, s OR n OF THE ZENITH AND THE ALTITUDE; DUR: RISE TO SET\n";
   return legend;
 }

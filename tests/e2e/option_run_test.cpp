@@ -831,7 +831,9 @@ TEST(OptionRun, AnUnsettledEventKeepsItsTimeAndIsNamedInJsonAndCsv) {
   std::string table_row;
   for (const std::string& line : split(run("--days=1"), '\n'))
     if (line.starts_with(" 2004-03-11")) table_row = line;
-  EXPECT_NE(table_row.find("f00:09 180"), std::string::npos) << table_row;
+  // The table marks it after its cell, and only it.
+  EXPECT_NE(table_row.find("f00:09 180*"), std::string::npos) << table_row;
+  EXPECT_EQ(std::count(table_row.begin(), table_row.end(), '*'), 1) << table_row;
 }
 
 // A date without a transit at the observer (the zone puts the transits seconds
