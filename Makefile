@@ -14,8 +14,9 @@ CMAKE_OPTS ?=
 
 # Debian packages. The program's own build: a C++20 compiler, CMake, make,
 # libedit (line editing at a terminal) and rapidjson-dev (the JSON writer,
-# header-only).
-PROGRAM_PACKAGES := cmake g++ make libedit-dev rapidjson-dev
+# header-only); and what it reads at run time, tzdata (the named time zones
+# of --zone=local).
+PROGRAM_PACKAGES := cmake g++ make libedit-dev rapidjson-dev tzdata
 # The Debian package's run-time dependencies are found by dpkg-shlibdeps.
 PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference
