@@ -23,6 +23,7 @@ constexpr const char* observation_answers =
 
 struct States {
   ProgramState base;     // after the dialog, before any computation
+  PassInput input;       // the pass's input from the dialog's answers
   PassOutcome computed;  // the whole pass
   ObservationFigures figures;
 };
@@ -32,11 +33,12 @@ const States& states() {
     States x;
     x.base = initial_state({2004, 9, 30});
     ScriptedConsole console(observation_answers);
-    run_observation_dialog(console, x.base.observation, x.base.dialog);
-    x.computed = compute_pass(x.base.observation, x.base.carry);
-    const Observation& o = x.computed.result.observation;
-    x.figures = {x.computed.result.time.jde, o.delta_t_seconds, o.date_jd, o.latitude_deg,
-                 o.longitude_deg};
+    run_observation_dialog(console, x.base.answers, x.base.dialog);
+    x.input = pass_input(x.base.answers, false);
+    x.computed = compute_pass(x.input, x.base.carry);
+    const PassResult& r = x.computed.result;
+    x.figures = {r.time.jde, r.input.delta_t_seconds, r.date_jd, r.input.latitude_deg,
+                 r.input.longitude_deg};
     return x;
   }();
   return s;
@@ -49,17 +51,18 @@ const ObservationFigures& observation() {
 }
 
 void compute_one_pass() {
-  const ProgramState& s = states().base;
-  PassOutcome pass = compute_pass(s.observation, s.carry);
+  const States& s = states();
+  PassOutcome pass = compute_pass(s.input, s.base.carry);
   benchmark::DoNotOptimize(pass);
   benchmark::ClobberMemory();
 }
 
 double time_one_pass_ns() {
   using clock = std::chrono::steady_clock;
-  const ProgramState s = states().base;
+  const PassInput input = states().input;
+  const PassCarry carry = states().base.carry;
   const clock::time_point t0 = clock::now();
-  PassOutcome pass = compute_pass(s.observation, s.carry);
+  PassOutcome pass = compute_pass(input, carry);
   benchmark::DoNotOptimize(pass);
   benchmark::ClobberMemory();
   const clock::time_point t1 = clock::now();
@@ -69,8 +72,8 @@ double time_one_pass_ns() {
 void search_events_once() {
   static const EventTable table = prepare_event_table();
   const PassResult& r = states().computed.result;
-  const Observation& o = r.observation;
-  const EventPlace place{.date = {{o.obs_year, o.obs_month, o.obs_day}, o.delta_t_seconds},
+  const PassInput& o = r.input;
+  const EventPlace place{.date = {o.date, o.delta_t_seconds},
                          .latitude_deg = o.latitude_deg,
                          .time_offset_hours = r.events.time_offset_hours};
   benchmark::DoNotOptimize(

@@ -7,7 +7,6 @@
 #include "app/delta_t.hpp"
 #include "console/entry_fields.hpp"
 #include "text/number_grammar.hpp"
-#include "timescales/julian_day.hpp"
 
 namespace velmorand {
 
@@ -101,12 +100,11 @@ void ask_group(Console& console, std::string_view header, AskFields ask_fields, 
   }
 }
 
-// Asks the group's three fields, again until `check` passes, and returns the
-// signed angle in degrees: |degrees| + |minutes / 60|, negated for the negative
-// letter. The letter is stored folded to its capital.
+// Asks the group's three fields, again until `check` passes. The letter is
+// stored folded to its capital.
 template <class Check>
-double read_angle_group(Console& console, const AngleGroup& group, double& degrees, double& minutes,
-                        std::string& letter, Check check) {
+void read_angle_group(Console& console, const AngleGroup& group, double& degrees, double& minutes,
+                      std::string& letter, Check check) {
   ask_group(
       console, group.header,
       [&](std::string_view header) {
@@ -117,7 +115,6 @@ double read_angle_group(Console& console, const AngleGroup& group, double& degre
         fold(letter, group.negative);
       },
       [&] { return check(degrees, minutes, letter); });
-  return signed_angle(degrees, minutes, letter == group.negative);
 }
 
 }  // namespace
@@ -127,30 +124,22 @@ double signed_angle(double degrees, double minutes, bool negative) {
   return negative ? -angle : angle;
 }
 
-void offer_delta_t(Observation& obs, DialogMemory& memory) {
+void offer_delta_t(DialogAnswers& answers, DialogMemory& memory) {
   // The table value when the year changes within 1620..2050, the previous
   // pass's value for the same year, 0 outside the table.
-  if (obs.obs_year >= 1620 && obs.obs_year <= 2050) {
-    if (obs.obs_year != memory.previous_year) obs.delta_t_seconds = delta_t_lookup(obs.obs_year);
+  if (answers.obs_year >= 1620 && answers.obs_year <= 2050) {
+    if (answers.obs_year != memory.previous_year)
+      answers.delta_t_seconds = delta_t_lookup(answers.obs_year);
   } else {
-    obs.delta_t_seconds = 0;
+    answers.delta_t_seconds = 0;
   }
-  memory.previous_year = obs.obs_year;
+  memory.previous_year = answers.obs_year;
 }
 
-void offer_zone(Observation& obs, DialogMemory& memory) {
-  if (obs.longitude_deg != memory.previous_longitude)
-    obs.zone_entry = zone_default(obs.longitude_deg);
-  memory.previous_longitude = obs.longitude_deg;
-}
-
-void complete_observation(Observation& obs) {
-  // The zone in force as it is: zones 13 and 14 are the zones of the date line's
-  // east side (and New Zealand's summer time), not the previous day's.
-  obs.dst_flag = obs.dst_answer == "Y";
-  obs.zone_hours = obs.zone_entry + (obs.dst_flag ? 1 : 0);
-  obs.date_jd = julian_day({obs.obs_year, obs.obs_month, obs.obs_day}, 0).jd;
-  obs.weekday_index = weekday_index(obs.date_jd);
+void offer_zone(DialogAnswers& answers, DialogMemory& memory) {
+  const double longitude_deg = longitude_of(answers);
+  if (longitude_deg != memory.previous_longitude) answers.zone_entry = zone_default(longitude_deg);
+  memory.previous_longitude = longitude_deg;
 }
 
 double gregorian_leap_year_flag(double year) {
@@ -261,66 +250,63 @@ double zone_default(double longitude_deg) {
   return shifted - 12;
 }
 
-void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory,
+void run_observation_dialog(Console& console, DialogAnswers& answers, DialogMemory& memory,
                             const DialogGroups& groups) {
   ask_group(
       console, "GMT OR TDT DATE:",
       [&](std::string_view header) {
-        number_prompt(console, header, "  ENTER YEAR (####)", obs.obs_year);
-        number_prompt(console, header, "  ENTER MONTH  (##)", obs.obs_month);
-        number_prompt(console, header, "  ENTER DAY    (##)", obs.obs_day);
-        memory.leap_year_flag = gregorian_leap_year_flag(obs.obs_year);
+        number_prompt(console, header, "  ENTER YEAR (####)", answers.obs_year);
+        number_prompt(console, header, "  ENTER MONTH  (##)", answers.obs_month);
+        number_prompt(console, header, "  ENTER DAY    (##)", answers.obs_day);
       },
-      [&] { return date_check(obs.obs_year, obs.obs_month, obs.obs_day); });
+      [&] { return date_check(answers.obs_year, answers.obs_month, answers.obs_day); });
 
   ask_group(
       console, "UT1 OR TDT TIME:",
       [&](std::string_view header) {
-        number_prompt(console, header, "  ENTER HOUR    (##)", obs.entry_hour);
-        number_prompt(console, header, "  ENTER MINUTES (##)", obs.entry_minute);
-        number_prompt(console, header, "  ENTER SECONDS (##)", obs.entry_second);
-        text_prompt(console, header, "  ENTER UT1/TDT (U/T)", obs.time_scale);
-        fold(obs.time_scale, "U");
-        fold(obs.time_scale, "T");
+        number_prompt(console, header, "  ENTER HOUR    (##)", answers.entry_hour);
+        number_prompt(console, header, "  ENTER MINUTES (##)", answers.entry_minute);
+        number_prompt(console, header, "  ENTER SECONDS (##)", answers.entry_second);
+        text_prompt(console, header, "  ENTER UT1/TDT (U/T)", answers.time_scale);
+        fold(answers.time_scale, "U");
+        fold(answers.time_scale, "T");
       },
       [&] {
-        return time_check(obs.entry_hour, obs.entry_minute, obs.entry_second, obs.time_scale);
+        return time_check(answers.entry_hour, answers.entry_minute, answers.entry_second,
+                          answers.time_scale);
       });
 
-  obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
-
-  offer_delta_t(obs, memory);
+  offer_delta_t(answers, memory);
 
   constexpr std::string_view delta_t_header = "DELTA T:";
   group_header(console, delta_t_header);
-  number_prompt(console, delta_t_header, "  ENTER SECONDS (####.#)", obs.delta_t_seconds);
+  number_prompt(console, delta_t_header, "  ENTER SECONDS (####.#)", answers.delta_t_seconds);
 
-  obs.latitude_deg = read_angle_group(console, latitude_group, obs.lat_degrees_entry,
-                                      obs.lat_minutes_entry, obs.lat_hemisphere, latitude_check);
-  obs.longitude_deg = read_angle_group(console, longitude_group, obs.lon_degrees_entry,
-                                       obs.lon_minutes_entry, obs.lon_hemisphere, longitude_check);
+  read_angle_group(console, latitude_group, answers.lat_degrees_entry, answers.lat_minutes_entry,
+                   answers.lat_hemisphere, latitude_check);
+  read_angle_group(console, longitude_group, answers.lon_degrees_entry, answers.lon_minutes_entry,
+                   answers.lon_hemisphere, longitude_check);
 
-  offer_zone(obs, memory);
+  offer_zone(answers, memory);
 
   ask_group(
       console, "TIME ZONE:",
       [&](std::string_view header) {
-        number_prompt(console, header, "  ENTER ZONE, -W,+E (##)", obs.zone_entry);
+        number_prompt(console, header, "  ENTER ZONE, -W,+E (##)", answers.zone_entry);
       },
-      [&] { return zone_check(obs.zone_entry); });
+      [&] { return zone_check(answers.zone_entry); });
 
   ask_group(
       console, "DAY LIGHT SAVING TIME:",
       [&](std::string_view header) {
-        text_prompt(console, header, "  ENTER YES/NO (Y/N)", obs.dst_answer);
-        fold(obs.dst_answer, "Y");
-        fold(obs.dst_answer, "N");
+        text_prompt(console, header, "  ENTER YES/NO (Y/N)", answers.dst_answer);
+        fold(answers.dst_answer, "Y");
+        fold(answers.dst_answer, "N");
       },
-      [&] { return daylight_saving_check(obs.zone_entry, obs.dst_answer); });
-  complete_observation(obs);
+      [&] { return daylight_saving_check(answers.zone_entry, answers.dst_answer); });
 
   if (!groups.sextant_sight) return;
-  SextantSightAnswers& a = obs.sight_answers;
+  SextantSightAnswers& a = answers.sight_answers;
   ask_group(
       console, "SEXTANT SIGHT:",
       [&](std::string_view header) {
@@ -338,7 +324,6 @@ void run_observation_dialog(Console& console, Observation& obs, DialogMemory& me
         number_prompt(console, header, "  ENTER PRESSURE    (MB)", a.pressure_mb);
       },
       [&] { return sextant_sight_check(a); });
-  obs.sight_entry = sextant_sight_entry(a);
 }
 
 }  // namespace velmorand

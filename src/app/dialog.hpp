@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/dialog_answers.hpp"
 #include "console/console.hpp"
-#include "navigation/observation.hpp"
 
 namespace velmorand {
 
@@ -18,9 +18,10 @@ struct DialogGroups {
   bool sextant_sight = false;  // the "SEXTANT SIGHT:" group after daylight saving
 };
 
-// Working values of the dialog, kept between passes.
+// Working values of the dialog, kept between passes: the year and the
+// longitude (degrees, east positive) of the previous pass, whose changes
+// decide the Delta T and zone defaults.
 struct DialogMemory {
-  double leap_year_flag = 0;
   double previous_year = 0;
   double previous_longitude = 0;
 };
@@ -83,25 +84,20 @@ double zone_default(double longitude_deg);
 // negated when `negative` (the letter S or W).
 double signed_angle(double degrees, double minutes, bool negative);
 
-// The Delta T default of a pass, set into obs.delta_t_seconds from obs.obs_year:
-// the table value when the year differs from the previous pass's within
-// 1620..2050, the previous value for the same year, 0 outside the table. The
-// year is remembered for the next pass.
-void offer_delta_t(Observation& obs, DialogMemory& memory);
+// The Delta T default of a pass, set into answers.delta_t_seconds from
+// answers.obs_year: the table value when the year differs from the previous
+// pass's within 1620..2050, the previous value for the same year, 0 outside
+// the table. The year is remembered for the next pass.
+void offer_delta_t(DialogAnswers& answers, DialogMemory& memory);
 
-// The zone default of a pass, set into obs.zone_entry from obs.longitude_deg
-// (zone_default) when the longitude differs from the previous pass's; the
+// The zone default of a pass, set into answers.zone_entry from the answers'
+// longitude (zone_default) when it differs from the previous pass's; the
 // longitude is remembered for the next pass.
-void offer_zone(Observation& obs, DialogMemory& memory);
+void offer_zone(DialogAnswers& answers, DialogMemory& memory);
 
-// What the dialog derives after its groups: the daylight-saving flag from the
-// answer, the zone in force, the Julian day of the date and its weekday.
-void complete_observation(Observation& obs);
-
-// Runs one dialog, reading and writing the observation and the dialog's memory;
-// with groups.sextant_sight the sight's group last, its entries in
-// obs.sight_entry.
-void run_observation_dialog(Console& console, Observation& obs, DialogMemory& memory,
+// Runs one dialog, reading and writing the answers and the dialog's memory;
+// with groups.sextant_sight the sight's group last.
+void run_observation_dialog(Console& console, DialogAnswers& answers, DialogMemory& memory,
                             const DialogGroups& groups = {});
 
 }  // namespace velmorand

@@ -31,7 +31,7 @@ void report_write_error(Console& console, const OutputFailed& failed) {
 
 ProgramState initial_state(const CalendarDate& today) {
   ProgramState state;
-  Observation& o = state.observation;
+  DialogAnswers& o = state.answers;
   o.obs_year = today.year;
   o.obs_month = today.month;
   o.obs_day = today.day;
@@ -46,11 +46,10 @@ ProgramState initial_state(const CalendarDate& today) {
   o.lon_minutes_entry = 0;
   o.lon_hemisphere = "W";
   o.dst_answer = "N";
-  o.dst_flag = false;
   return state;
 }
 
-int run_program(Console& console, const CalendarDate& today, const PassSettings& settings) {
+int run_program(Console& console, const CalendarDate& today, const RunSettings& settings) {
   ProgramState state = initial_state(today);
   state.settings = settings;
   Screen& screen = console.screen();

@@ -19,6 +19,6 @@ ProgramState initial_state(const CalendarDate& today);
 // each computed with `settings` (--events, --sight).
 // Returns the exit status: 0 when the user quits (N, or end of input at the
 // do-again wait), 1 when the input ends anywhere else or the output is closed.
-int run_program(Console& console, const CalendarDate& today, const PassSettings& settings = {});
+int run_program(Console& console, const CalendarDate& today, const RunSettings& settings = {});
 
 }  // namespace velmorand

@@ -13,6 +13,7 @@
 #include "report/chart.hpp"
 #include "report/fields.hpp"
 #include "report/reports.hpp"
+#include "screens/names.hpp"
 #include "text/screen.hpp"
 #include "text/sexagesimal.hpp"
 #include "text/shown_value.hpp"
@@ -35,10 +36,10 @@ std::string local_zone_check(double hours) {
 // The zone of a table's day under --zone=local: TZ's offset at the local noon
 // of `day`'s date (local_noon_offset_hours), in `hours`; the refusal line when
 // it has none or fails the zone's check, else empty.
-std::string noon_zone(const Observation& day, double& hours) {
-  const std::optional<double> offset =
-      local_noon_offset_hours({day.obs_year, day.obs_month, day.obs_day});
-  if (!offset) return "velmorand: --zone=local: the time zone has no offset for " + date_text(day);
+std::string noon_zone(const DialogAnswers& day, double& hours) {
+  const CalendarDate date{day.obs_year, day.obs_month, day.obs_day};
+  const std::optional<double> offset = local_noon_offset_hours(date);
+  if (!offset) return "velmorand: --zone=local: the time zone has no offset for " + date_text(date);
   hours = *offset;
   return local_zone_check(hours);
 }
@@ -49,7 +50,7 @@ constexpr std::size_t table_piece_bytes = 1 << 16;
 
 }  // namespace
 
-void next_day(Observation& obs) {
+void next_day(DialogAnswers& obs) {
   obs.obs_day += 1;
   if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
     obs.obs_day = 1;
@@ -61,11 +62,10 @@ void next_day(Observation& obs) {
   }
 }
 
-FirstObservation first_observation(const OptionRequest& r, std::time_t now,
-                                   const CalendarDate& today) {
-  FirstObservation first;
-  Observation& o = first.observation;
-  o = initial_state(today).observation;
+FirstAnswers first_answers(const OptionRequest& r, std::time_t now, const CalendarDate& today) {
+  FirstAnswers first;
+  DialogAnswers& o = first.answers;
+  o = initial_state(today).answers;
   if (r.now) {
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -89,12 +89,9 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
   o.lat_degrees_entry = r.latitude.degrees;
   o.lat_minutes_entry = r.latitude.minutes;
   o.lat_hemisphere = r.latitude.letter;
-  o.latitude_deg = signed_angle(r.latitude.degrees, r.latitude.minutes, r.latitude.letter == "S");
   o.lon_degrees_entry = r.longitude.degrees;
   o.lon_minutes_entry = r.longitude.minutes;
   o.lon_hemisphere = r.longitude.letter;
-  o.longitude_deg =
-      signed_angle(r.longitude.degrees, r.longitude.minutes, r.longitude.letter == "W");
   if (r.zone_local) {
     const std::string unknown = time_zone_refusal(std::getenv("TZ"), std::getenv("TZDIR"));
     if (!unknown.empty()) {
@@ -116,7 +113,6 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
   }
   o.dst_answer = r.dst ? "Y" : "N";
   o.sight_answers = r.sight;  // checked by the parser, as the dialog checks its group
-  o.sight_entry = sextant_sight_entry(r.sight);
   first.ok = true;
   return first;
 }
@@ -124,19 +120,20 @@ FirstObservation first_observation(const OptionRequest& r, std::time_t now,
 // The place as the chart's title gives it: latitude and longitude in degrees
 // and minutes, as screen 2 writes them, with their letters.
 namespace {
-std::string place_text(const Observation& o) {
+std::string place_text(const PassInput& in) {
   Screen s;
-  write_dm(s, std::fabs(o.latitude_deg), 2, 1);  // the letters give the sides
-  s.write(o.lat_hemisphere + " ");
-  write_dm(s, std::fabs(o.longitude_deg), 3, 1);
-  s.write(o.lon_hemisphere);
+  write_dm(s, std::fabs(in.latitude_deg), 2, 1);  // the letters give the sides
+  s.write(latitude_letter(in.latitude_deg));
+  s.write(" ");
+  write_dm(s, std::fabs(in.longitude_deg), 3, 1);
+  s.write(longitude_letter(in.longitude_deg));
   std::string text = s.take();
   text.erase(0, text.find_first_not_of(' '));
   return text;
 }
 }  // namespace
 
-int run_from_options(const OptionRequest& r, const PassSettings& settings, std::time_t now,
+int run_from_options(const OptionRequest& r, const RunSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err) {
   // The chart over the table's own file would leave neither whole.
   if (!r.chart_file.empty() && r.chart_file != "-" && same_file_as(r.chart_file, fileno(out))) {
@@ -144,12 +141,12 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
                  shown_value(r.chart_file).c_str());
     return 2;
   }
-  const FirstObservation first = first_observation(r, now, today);
+  const FirstAnswers first = first_answers(r, now, today);
   if (!first.ok) {
     std::fprintf(err, "%s\n", first.refusal.c_str());
     return 2;
   }
-  Observation obs = first.observation;
+  DialogAnswers obs = first.answers;
   double given_zone = obs.zone_entry;  // a table's --zone=local: each day's own (zone_changes)
   const bool zone_given = r.zone_local || r.zone_entry.has_value();
   DialogMemory memory;
@@ -158,18 +155,17 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   // One pass as the dialog would end it with these answers: the defaults of
   // Delta T and zone by the dialog's rules, then the answers given.
   auto pass = [&]() {
-    obs.ut1 = obs.tdt = ClockTime{obs.entry_hour, obs.entry_minute, obs.entry_second};
     offer_delta_t(obs, memory);
     if (r.delta_t_seconds) obs.delta_t_seconds = *r.delta_t_seconds;
     offer_zone(obs, memory);
     if (zone_given) obs.zone_entry = given_zone;
-    complete_observation(obs);
-    PassOutcome outcome = compute_pass(obs, carry, settings);
+    PassOutcome outcome =
+        compute_pass(pass_input(obs, settings.sextant_sight), carry, settings.pass);
     carry = outcome.carry;
     return std::move(outcome.result);
   };
 
-  const EventMethod method = settings.event_method;
+  const EventMethod method = settings.pass.event_method;
   std::string text;
   if (r.days == 0) {
     const PassResult result = pass();
@@ -181,7 +177,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text = pass_json(result, r.screens, method);
         break;
       case OutputFormat::csv:
-        text = csv_header(settings.sight) + csv_row(result, method);
+        text = csv_header(settings.sextant_sight) + csv_row(result, method);
         break;
     }
     return write_output(text, out, err);
@@ -196,7 +192,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
   };
   std::vector<ZoneChange> zone_changes;
   if (r.zone_local) {
-    Observation day = obs;
+    DialogAnswers day = obs;
     double hours = 0;
     for (int k = 0; k < r.days; ++k) {
       if (k > 0) next_day(day);
@@ -253,8 +249,8 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     const PassResult result = pass();
     if (chart_wanted) {
       if (k == 0) {
-        const Observation& o = result.observation;
-        chart.emplace(ChartHeading{place_text(o), o.zone_entry, o.dst_flag,
+        const PassInput& in = result.input;
+        chart.emplace(ChartHeading{place_text(in), in.zone.standard_hours, in.zone.daylight_saving,
                                    method == EventMethod::observer ? "observer" : "greenwich"},
                       static_cast<std::size_t>(r.days));
       }
@@ -265,10 +261,10 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
     switch (r.format) {
       case OutputFormat::text:
         if (k == 0)
-          text = table_heading(result.observation, method);
-        else if (result.observation.zone_hours != row_zone)
-          text += table_zone_change(result.observation);
-        row_zone = result.observation.zone_hours;
+          text = table_heading(result, method);
+        else if (result.zone_hours != row_zone)
+          text += table_zone_change(result);
+        row_zone = result.zone_hours;
         text += table_row(result);
         break;
       case OutputFormat::json:
@@ -276,7 +272,7 @@ int run_from_options(const OptionRequest& r, const PassSettings& settings, std::
         text += days_json_day(result, method, k == 0);
         break;
       case OutputFormat::csv:
-        if (k == 0) text = csv_header(settings.sight);
+        if (k == 0) text = csv_header(settings.sextant_sight);
         text += csv_row(result, method);
         break;
     }

@@ -9,24 +9,24 @@
 
 namespace velmorand {
 
-// The observation of the options' first day: the date and clock (--now: the
-// UTC of `now`; else --date or `today`, --time or 12:00:00), the time scale,
-// the place, the zone given or --zone=local's offset at that date and clock
-// taken as UTC, daylight saving. Delta T and the zone default are left to the
-// pass (offer_delta_t, offer_zone). Nothing when --zone=local finds TZ naming
-// no zone (time_zone_refusal) or no offset for that instant (message in
-// `refusal`).
-struct FirstObservation {
+// The dialog's answers of the options' first day: the date and clock (--now:
+// the UTC of `now`; else --date or `today`, --time or 12:00:00), the time
+// scale, the place, the zone given or --zone=local's offset at that date and
+// clock taken as UTC, daylight saving, the sextant sight's answers. Delta T
+// and the zone default are left to the pass (offer_delta_t, offer_zone).
+// Nothing when --zone=local finds TZ naming no zone (time_zone_refusal) or no
+// offset for that instant (message in `refusal`).
+struct FirstAnswers {
   bool ok = false;
-  Observation observation;
+  DialogAnswers answers;
   std::string refusal;  // the status-2 line when not ok
 };
-FirstObservation first_observation(const OptionRequest& request, std::time_t now,
-                                   const CalendarDate& today);
+FirstAnswers first_answers(const OptionRequest& request, std::time_t now,
+                           const CalendarDate& today);
 
-// The calendar day after `obs`'s date, by the dialog's month lengths (day 0
-// of a month is followed by day 1): the next day of a table.
-void next_day(Observation& obs);
+// The calendar day after the answers' date, by the dialog's month lengths
+// (day 0 of a month is followed by day 1): the next day of a table.
+void next_day(DialogAnswers& answers);
 
 // The passes of the options, in order, each as the dialog's pass with the
 // same answers computes it, and their output: the screens, JSON or CSV of
@@ -40,7 +40,7 @@ void next_day(Observation& obs);
 // cannot be written (the message on `err`, none for a closed pipe); 2 when TZ
 // names no zone or a day has no local offset within the zone's check, or a
 // chart's file that is `out`'s own, refused before anything is written.
-int run_from_options(const OptionRequest& request, const PassSettings& settings, std::time_t now,
+int run_from_options(const OptionRequest& request, const RunSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err);
 
 }  // namespace velmorand

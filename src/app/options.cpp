@@ -461,7 +461,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
             throw Refusal{"the event method must be greenwich or observer"};
           break;
         case opt_sight:
-          action.settings.sight = true;
+          action.settings.sextant_sight = true;
           break;
         case opt_hs:
           parse_hs(value, r.sight);
@@ -518,7 +518,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   // otherwise, so that its screens and pipe mode stay as they are; a run
   // from options finds the events at the observer, the observer's own
   // sunrise, unless --events=greenwich.
-  action.settings.event_method =
+  action.settings.pass.event_method =
       method_given.value_or(computing ? EventMethod::observer : EventMethod::greenwich);
   if (!computing) return action;  // the dialog, with the settings
 
@@ -536,7 +536,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   if (have_screens && r.days > 0) return refuse(screens_text + ": not with --days");
   if (have_screens && r.format == OutputFormat::csv)
     return refuse(screens_text + ": not with --format=csv (the row is screen 3's)");
-  if (!sight_given.empty() && !action.settings.sight)
+  if (!sight_given.empty() && !action.settings.sextant_sight)
     return refuse(sight_given.front().second + ": needs --sight (the value is of a sextant sight)");
   if (const std::string line = sight_refusal(sight_given, r.sight); !line.empty())
     return refuse(line);

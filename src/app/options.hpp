@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_answers.hpp"
+#include "app/pass.hpp"
 #include "navigation/almanac.hpp"
 #include "timescales/julian_day.hpp"
 #include "timescales/time_arguments.hpp"
@@ -58,7 +60,7 @@ struct CommandLineAction {
   std::string out;        // text for standard output (print)
   std::string err;        // one line for standard error (refuse)
   int status = 0;         // exit status of print and refuse
-  PassSettings settings;  // --events and --sight, for the dialog and for compute alike
+  RunSettings settings;   // --events and --sight, for the dialog and for compute alike
   OptionRequest request;  // compute
 };
 

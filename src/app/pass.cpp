@@ -7,9 +7,11 @@ namespace velmorand {
 
 bool run_pass(Console& console, ProgramState& state) {
   Screen& screen = console.screen();
-  run_observation_dialog(console, state.observation, state.dialog,
-                         {.sextant_sight = state.settings.sight});
-  const PassOutcome pass = compute_pass(state.observation, state.carry, state.settings);
+  const RunSettings& settings = state.settings;
+  run_observation_dialog(console, state.answers, state.dialog,
+                         {.sextant_sight = settings.sextant_sight});
+  const PassOutcome pass =
+      compute_pass(pass_input(state.answers, settings.sextant_sight), state.carry, settings.pass);
   state.carry = pass.carry;
 
   write_screen1(screen, pass.result);

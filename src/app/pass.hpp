@@ -5,18 +5,25 @@
 #include "app/dialog.hpp"
 #include "console/console.hpp"
 #include "navigation/almanac.hpp"
-#include "navigation/observation.hpp"
 
 namespace velmorand {
 
-// What the program keeps from one pass to the next: the observation (each
-// answer is the next dialog's default), the dialog's memory and the carry of
-// the computation.
+// What the command line chose for every pass of a run: how the passes compute
+// their events, and whether a sextant sight is reduced (with the dialog: its
+// group asked after daylight saving, its screen after screen 2).
+struct RunSettings {
+  PassSettings pass;
+  bool sextant_sight = false;
+};
+
+// What the program keeps from one pass to the next: the dialog's answers
+// (each the next dialog's default), the dialog's memory and the carry of the
+// computation.
 struct ProgramState {
-  Observation observation;
+  DialogAnswers answers;
   DialogMemory dialog;
   PassCarry carry;
-  PassSettings settings;  // from the command line, the same for every pass
+  RunSettings settings;  // from the command line, the same for every pass
 };
 
 // One whole pass: the dialog, compute_pass, screen 1, the continue wait,

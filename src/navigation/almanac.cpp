@@ -33,52 +33,49 @@ void take_observer_events(EventsResult& e, const ObserverEvents& found) {
 
 }  // namespace
 
-PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
+PassOutcome compute_pass(const PassInput& input, const PassCarry& carry,
                          const PassSettings& settings) {
   PassOutcome out;
   PassResult& r = out.result;
-  r.observation = observation;
-  Observation& o = r.observation;
+  r.input = input;
+  const PassInput& o = r.input;
 
   // The clock of the scale that was not typed, then the time arguments.
-  const TimeScale typed = time_scale_of(o.time_scale);
-  const ConvertedClocks clocks = convert_clocks(typed, o.delta_t_seconds, o.ut1, o.tdt);
-  o.ut1 = clocks.ut1;
-  o.tdt = clocks.tdt;
-  r.clock_day_carry = clocks.clock_day_carry;
-  const CalendarDate date{o.obs_year, o.obs_month, o.obs_day};
-  r.time = compute_time_arguments(date, typed, clocks);
+  r.clocks = convert_clocks(o.time_scale, o.delta_t_seconds, o.clock);
+  r.time = compute_time_arguments(o.date, o.time_scale, r.clocks);
   const TimeArguments& t = r.time;
+  r.zone_hours = zone_in_force_hours(o.zone);
+  r.date_jd = julian_day(o.date, 0).jd;
+  r.weekday_index = weekday_index(r.date_jd);
 
-  // The observation's instant: nutation, sidereal time, the Sun's place, its
+  // The observer's instant: nutation, sidereal time, the Sun's place, its
   // sight reduction, the altitude corrections and the zone time.
   const SunOfDate of_date = sun_of_date(t, o.longitude_deg);
   r.nutation = of_date.nutation;
   r.sidereal = of_date.sidereal;
   r.elements = of_date.elements;
   r.sun = of_date.sun;
-  r.observation_sight = sight_reduction(
+  r.observer_altitude = sight_reduction(
       {.lha_deg = r.sun.sun_lha_deg, .dec_deg = r.sun.sun_dec_deg, .lat_deg = o.latitude_deg},
       carry.true_azimuth_deg);
   const SunDisc disc{.semidiameter_deg = r.sun.sun_semidiameter_deg,
                      .horizontal_parallax_deg = r.sun.sun_horizontal_parallax_deg};
-  r.corrections = compute_altitude_corrections(r.observation_sight.hc_deg, disc);
-  if (settings.sight)
-    r.sextant_sight = reduce_sextant_sight(o.sight_entry, disc, r.observation_sight);
-  r.zone_time = compute_zone_time(o.ut1, o.zone_hours);
+  r.corrections = compute_altitude_corrections(r.observer_altitude.hc_deg, disc);
+  if (o.sextant) r.sextant_sight = reduce_sextant_sight(*o.sextant, disc, r.observer_altitude);
+  r.zone_time = compute_zone_time(r.clocks.ut1, r.zone_hours);
 
   // The day: the time offset, the meridian passage and the eight events.
   EventsResult& e = r.events;
-  e.time_offset_hours = time_offset_hours(o.longitude_deg, o.zone_hours);
-  const EventPlace place{.date = {.calendar_date = date, .delta_t_seconds = o.delta_t_seconds},
+  e.time_offset_hours = time_offset_hours(o.longitude_deg, r.zone_hours);
+  const EventPlace place{.date = {.calendar_date = o.date, .delta_t_seconds = o.delta_t_seconds},
                          .latitude_deg = o.latitude_deg,
                          .time_offset_hours = e.time_offset_hours};
-  e.passage = compute_meridian_passage(place, r.observation_sight.zn_deg);
+  e.passage = compute_meridian_passage(place, r.observer_altitude.zn_deg);
   if (settings.event_method == EventMethod::observer) {
     take_observer_events(e, find_observer_events({.date = place.date,
                                                   .latitude_deg = o.latitude_deg,
                                                   .longitude_deg = o.longitude_deg,
-                                                  .zone_hours = o.zone_hours},
+                                                  .zone_hours = r.zone_hours},
                                                  event_table()));
     // Nothing of the observer's events depends on a pass before: the carry
     // goes on as it came, so that every pass of the run is worked from its

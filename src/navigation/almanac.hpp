@@ -9,7 +9,7 @@
 #include "earth/sidereal_time.hpp"
 #include "navigation/altitude_corrections.hpp"
 #include "navigation/events.hpp"
-#include "navigation/observation.hpp"
+#include "navigation/pass_input.hpp"
 #include "navigation/sextant_sight.hpp"
 #include "navigation/sight_reduction.hpp"
 #include "sun/solar_elements.hpp"
@@ -24,11 +24,10 @@ enum class EventMethod {
   observer,   // at the observer's meridian, with the Sun's place at each event's instant
 };
 
-// What a pass computes besides the screens' own values, as the command line
-// chose it; the same for every pass of a run.
+// How a run computes its passes, as the command line chose it; the same for
+// every pass of the run.
 struct PassSettings {
   EventMethod event_method = EventMethod::greenwich;
-  bool sight = false;  // reduce the observation's sextant sight as well
 };
 
 // What one pass hands to the next. Both start at 0 before the first pass;
@@ -45,23 +44,27 @@ struct PassCarry {
 
 // The results of one pass, as the screens print them.
 struct PassResult {
-  // The observation as the pass used it: the clock of the scale that was not
-  // typed converted by Delta T (convert_clocks), the other as typed.
-  Observation observation;
-  double clock_day_carry = 0;  // whole days the converted clock passed midnight (-1, 0, +1)
+  PassInput input;  // as the pass was given it
+  // The clock on both scales: the typed one as typed, the other converted by
+  // Delta T (convert_clocks), with its day carry (-1, 0, +1).
+  ConvertedClocks clocks;
+  double zone_hours = 0;     // the zone in force (zone_in_force_hours), hours east
+  double date_jd = 0;        // Julian day of 0 h of the entered date
+  double weekday_index = 0;  // 0 = Sunday .. 6 = Saturday, of date_jd
   TimeArguments time;
   Nutation nutation;
   SiderealTime sidereal;
   SolarElements elements;
   SunPlace sun;
-  // The sight reduction of the observation itself (Hc, Zn of screen 2).
-  SightReduction observation_sight;
-  // The corrections of a sextant altitude, at the observation's Hc.
+  // The sight reduction at the observer's place and instant: Hc and Zn of
+  // screen 2.
+  AltitudeAzimuth observer_altitude;
+  // The corrections of a sextant altitude, at the observer's Hc.
   AltitudeCorrections corrections;
   ClockTime zone_time;  // the UT1 clock in the zone in force
   EventsResult events;  // the meridian passage and the eight events of screen 3
-  // With the sight setting, the reduction of the observation's sextant sight
-  // (observation.sight_entry) against the Hc and Zn of observation_sight.
+  // With a sextant sight in the input, its reduction against the Hc and Zn of
+  // observer_altitude.
   std::optional<SextantSight> sextant_sight;
 };
 
@@ -71,25 +74,26 @@ struct PassOutcome {
 };
 
 // Everything a pass computes, without the dialog and without any output.
-// Given: the observation as the dialog leaves it (both clocks holding the
-// typed time) and the carry of the previous pass.
-// Method, in this order: the clock conversion and the time arguments
-// (compute_time_arguments), nutation, sidereal time, the solar elements and
-// series, the Sun's place, the sight reduction of the observation, the
-// altitude corrections, the sextant sight (with settings.sight: the entries
-// with the Sun's semi-diameter and horizontal parallax, the observation's Hc
-// and Zn) and the zone time; then the time offset and the
-// meridian passage; then the eight events. The sight reductions chain through
-// their azimuths (an hour angle of exactly 180 keeps the azimuth before it):
-// the observation's starts from the carry, the meridian passage's from the
-// observation's, the events' from the passage's; the event search starts from
-// the carried trial time. Returned: the results and the carry of this pass.
+// Given: the pass's input, the carry of the previous pass and the run's
+// settings.
+// Method, in this order: the clock conversion (convert_clocks) and the time
+// arguments (compute_time_arguments), the zone in force, the Julian day and
+// weekday of the date, nutation, sidereal time, the solar elements and
+// series, the Sun's place, the sight reduction at the observer, the altitude
+// corrections, the sextant sight (when the input has one: its entries with
+// the Sun's semi-diameter and horizontal parallax, the observer's Hc and Zn)
+// and the zone time; then the time offset and the meridian passage; then the
+// eight events. The sight reductions chain through their azimuths (an hour
+// angle of exactly 180 keeps the azimuth before it): the observer's starts
+// from the carry, the meridian passage's from the observer's, the events'
+// from the passage's; the event search starts from the carried trial time.
+// Returned: the results and the carry of this pass.
 // With settings.event_method observer, TRAN (its time, day mark, altitude and
 // side), the eight events and DUR are those of find_observer_events for the
 // observer's date in zone time; the equations of time and E-T are the
 // passage's as before, and the carry is returned as it came (the observer's
 // events use none of it).
-PassOutcome compute_pass(const Observation& observation, const PassCarry& carry,
+PassOutcome compute_pass(const PassInput& input, const PassCarry& carry,
                          const PassSettings& settings = {});
 
 }  // namespace velmorand

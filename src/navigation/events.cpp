@@ -202,7 +202,7 @@ EventSearchResult run_event_search(const EventPlace& place, const EventTable& ta
     // Azimuth at the event: the morning arc as an eastern hour angle above
     // 360, the evening arc as a western one below 0.
     const double lha_deg = settled.arc_deg >= 0 ? 360 + settled.arc_deg : settled.arc_deg;
-    const SightReduction sight = sight_reduction(
+    const AltitudeAzimuth sight = sight_reduction(
         {.lha_deg = lha_deg, .dec_deg = carry.sun.event_sun_dec_deg, .lat_deg = latitude_deg},
         carry.true_azimuth_deg);
     carry.true_azimuth_deg = sight.zn_deg;
@@ -237,7 +237,7 @@ MeridianPassage compute_meridian_passage(const EventPlace& place, double previou
   p.meridian_transit_hours = p.ephemeris_transit_hours + place.time_offset_hours;
 
   // Altitude and side of the Sun on the meridian, with the declination of 12 h.
-  const SightReduction sight = sight_reduction(
+  const AltitudeAzimuth sight = sight_reduction(
       {.lha_deg = 0, .dec_deg = sun.event_sun_dec_deg, .lat_deg = place.latitude_deg},
       previous_zn_deg);
   p.computed_altitude_deg = sight.hc_deg;

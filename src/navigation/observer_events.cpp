@@ -56,14 +56,13 @@ struct PlaceAt {
   double dec_deg = 0;
   double lha_deg = 0;  // westward, 0..360
   double horizontal_parallax_deg = 0;
-  SightReduction sight;
+  AltitudeAzimuth sight;
   double topocentric_deg = 0;  // Hc less the parallax in altitude
 };
 
 PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
   const HmsSum clock = add_seconds_to_hms({0, 0, 0}, ut1_hours * 3600);
-  const ConvertedClocks clocks =
-      convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time, clock.time);
+  const ConvertedClocks clocks = convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time);
   const CalendarDate& date = d.date.calendar_date;
   const TimeArguments t = compute_time_arguments(
       {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
@@ -366,7 +365,7 @@ TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, do
   // altitude is the sight reduction's Hc, geocentric, as screen 3's TRAN
   // shows it under either method (its parallax moves no transit: the
   // parallax in hour angle is 0 on the meridian).
-  const SightReduction sight =
+  const AltitudeAzimuth sight =
       sight_reduction({.lha_deg = 0, .dec_deg = place.dec_deg, .lat_deg = d.latitude_deg},
                       below_pole_azimuth(d.latitude_deg));
   t.computed_altitude_deg = sight.hc_deg;

@@ -76,7 +76,7 @@ double shore_line_dip_arcmin(double eye_height_m, double distance_nm) {
 }
 
 SextantSight reduce_sextant_sight(const SextantSightEntry& entry, const SunDisc& sun,
-                                  const SightReduction& computed) {
+                                  const AltitudeAzimuth& computed) {
   const double hc_deg = computed.hc_deg;
   const Corrected c = correct(entry, entry.hs_deg, sun);
   SextantSight s;

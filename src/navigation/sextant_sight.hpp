@@ -113,6 +113,6 @@ double shore_line_dip_arcmin(double eye_height_m, double distance_nm);
 // No limits on the entries: the caller's checks keep them in range; whatever
 // the arithmetic gives is returned.
 SextantSight reduce_sextant_sight(const SextantSightEntry& entry, const SunDisc& sun,
-                                  const SightReduction& computed);
+                                  const AltitudeAzimuth& computed);
 
 }  // namespace velmorand

@@ -22,10 +22,10 @@ double limit_inverse_trig_argument(double x) {
   return x;
 }
 
-SightReduction sight_reduction(const Sight& sight, double previous_zn_deg) {
-  const double lha_deg = sight.lha_deg;
-  const double dec_deg = sight.dec_deg;
-  const double lat_deg = sight.lat_deg;
+AltitudeAzimuth sight_reduction(const NavigationalTriangle& triangle, double previous_zn_deg) {
+  const double lha_deg = triangle.lha_deg;
+  const double dec_deg = triangle.dec_deg;
+  const double lat_deg = triangle.lat_deg;
   // Same name when declination and latitude lie on the same side of the
   // equator (a zero value counts as north).
   const bool dec_north = !(dec_deg < 0);
@@ -47,7 +47,7 @@ SightReduction sight_reduction(const Sight& sight, double previous_zn_deg) {
   const double x = limit_inverse_trig_argument(std::cos(lat_rad) * std::cos(d_rad) *
                                                    std::cos(lha_deg / deg_per_rad) +
                                                std::sin(lat_rad) * std::sin(d_rad));
-  SightReduction result;
+  AltitudeAzimuth result;
   result.hc_deg = arcsine(x) * deg_per_rad;
 
   // Azimuth angle from the pole of the latitude's name:

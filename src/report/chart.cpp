@@ -474,10 +474,10 @@ std::array<ChartSpan, event_kind_count> chart_spans(const EventsResult& events,
 
 ChartDay chart_day(const PassResult& pass, EventMethod method) {
   ChartDay d;
-  d.year = pass.observation.obs_year;
-  d.month = static_cast<int>(pass.observation.obs_month);
-  d.day = static_cast<int>(pass.observation.obs_day);
-  d.zone_hours = pass.observation.zone_hours;
+  d.year = pass.input.date.year;
+  d.month = static_cast<int>(pass.input.date.month);
+  d.day = static_cast<int>(pass.input.date.day);
+  d.zone_hours = pass.zone_hours;
   // TRAN's clock time, as screen 3 prints it (NaN stays NaN).
   const double t = pass.events.passage.meridian_transit_hours;
   d.transit_hours = t - 24 * std::floor(t / 24);

@@ -38,11 +38,10 @@ std::string csv_row(const PassResult& pass, EventMethod method) {
   const EventsResult& ev = pass.events;
   const MeridianPassage& m = ev.passage;
   std::string r =
-      date_text(pass.observation) + "," +
-      std::string(weekday_name(pass.observation.weekday_index)) + "," +
-      number_field(pass.observation.zone_hours) + "," + clock_text(m.meridian_transit_hours, true) +
-      "," + std::string(day_key(m.transit_day)) + "," + number_field(m.computed_altitude_deg) +
-      "," + (m.transit_side == Hemisphere::south ? "south" : "north");
+      date_text(pass.input.date) + "," + std::string(weekday_name(pass.weekday_index)) + "," +
+      number_field(pass.zone_hours) + "," + clock_text(m.meridian_transit_hours, true) + "," +
+      std::string(day_key(m.transit_day)) + "," + number_field(m.computed_altitude_deg) + "," +
+      (m.transit_side == Hemisphere::south ? "south" : "north");
   for (const EventResult& e : ev.search.events) {
     if (has_time(e.status))
       r += "," + clock_text(e.event_time_hours) + "," + std::string(day_key(e.event_day)) + "," +

@@ -71,21 +71,21 @@ std::string two_digit_fields(bool negative, std::initializer_list<long> fields) 
 
 }  // namespace
 
-std::string date_text(const Observation& obs) {
+std::string date_text(const CalendarDate& date) {
   // The date check lets whole numbers only through: month 1 to 12, day 0 to 31.
-  std::string text = obs.obs_year < 0 ? "-" : "";
-  if (std::fabs(obs.obs_year) < 1e15) {
-    append_padded(text, static_cast<long long>(std::fabs(obs.obs_year)), 4);
+  std::string text = date.year < 0 ? "-" : "";
+  if (std::fabs(date.year) < 1e15) {
+    append_padded(text, static_cast<long long>(std::fabs(date.year)), 4);
   } else {
-    std::string year = plain_number(std::fabs(obs.obs_year));
+    std::string year = plain_number(std::fabs(date.year));
     year.erase(0, year.find_first_not_of(' '));
     year.erase(year.find_last_not_of(' ') + 1);
     text += year;
   }
   text += '-';
-  append_padded(text, static_cast<long long>(obs.obs_month), 2);
+  append_padded(text, static_cast<long long>(date.month), 2);
   text += '-';
-  append_padded(text, static_cast<long long>(obs.obs_day), 2);
+  append_padded(text, static_cast<long long>(date.day), 2);
   return text;
 }
 

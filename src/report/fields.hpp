@@ -9,10 +9,10 @@
 
 namespace velmorand {
 
-// "YYYY-MM-DD" of the observation's date: the year with at least four digits
+// "YYYY-MM-DD" of a date as entered: the year with at least four digits
 // and its sign when negative; a year of 1e15 or more in magnitude in the
 // plain exponent form (1E+16).
-std::string date_text(const Observation& obs);
+std::string date_text(const CalendarDate& date);
 
 // "hh:mm:ss" of a time in hours as screen 3 writes it (write_hms, whole
 // seconds), the hours with two digits; a negative value keeps its "-" when

@@ -83,32 +83,32 @@ void null_field(W& w, std::string_view name) {
 }
 
 template <class W>
-void input_group(W& w, const Observation& obs) {
+void input_group(W& w, const PassResult& p) {
+  const PassInput& in = p.input;
   w.StartObject();
-  field(w, "date", date_text(obs));
-  field(w, "time", entry_clock_text({obs.entry_hour, obs.entry_minute, obs.entry_second}));
-  field(w, "time_scale", obs.time_scale == "T" ? "TDT" : "UT1");
-  field(w, "delta_t_s", obs.delta_t_seconds);
-  field(w, "latitude_deg", obs.latitude_deg);
-  field(w, "longitude_deg", obs.longitude_deg);
-  field(w, "zone_h", obs.zone_entry);
-  field(w, "daylight_saving", obs.dst_flag);
-  field(w, "zone_in_force_h", obs.zone_hours);
+  field(w, "date", date_text(in.date));
+  field(w, "time", entry_clock_text(in.clock));
+  field(w, "time_scale", in.time_scale == TimeScale::tdt ? "TDT" : "UT1");
+  field(w, "delta_t_s", in.delta_t_seconds);
+  field(w, "latitude_deg", in.latitude_deg);
+  field(w, "longitude_deg", in.longitude_deg);
+  field(w, "zone_h", in.zone.standard_hours);
+  field(w, "daylight_saving", in.zone.daylight_saving);
+  field(w, "zone_in_force_h", p.zone_hours);
   w.EndObject();
 }
 
 template <class W>
 void time_group(W& w, const PassResult& p) {
-  const Observation& obs = p.observation;
   w.StartObject();
-  field(w, "date", date_text(obs));
-  field(w, "weekday", weekday_name(obs.weekday_index));
-  field(w, "ut1", clock_text(clock_hours(obs.ut1)));
-  field(w, "ut1_h", clock_hours(obs.ut1));
-  field(w, "tdt", clock_text(clock_hours(obs.tdt)));
-  field(w, "tdt_h", clock_hours(obs.tdt));
-  field(w, "clock_day_carry_d", p.clock_day_carry);
-  field(w, "delta_t_s", obs.delta_t_seconds);
+  field(w, "date", date_text(p.input.date));
+  field(w, "weekday", weekday_name(p.weekday_index));
+  field(w, "ut1", clock_text(clock_hours(p.clocks.ut1)));
+  field(w, "ut1_h", clock_hours(p.clocks.ut1));
+  field(w, "tdt", clock_text(clock_hours(p.clocks.tdt)));
+  field(w, "tdt_h", clock_hours(p.clocks.tdt));
+  field(w, "clock_day_carry_d", p.clocks.clock_day_carry);
+  field(w, "delta_t_s", p.input.delta_t_seconds);
   field(w, "jd_ut1_d", p.time.jd_ut1);
   field(w, "jde_d", p.time.jde);
   field(w, "calendar", p.time.calendar == Calendar::julian ? "julian" : "gregorian");
@@ -150,15 +150,15 @@ void sun_group(W& w, const PassResult& p) {
 }
 
 template <class W>
-void sight_group(W& w, const PassResult& p) {
+void navigation_group(W& w, const PassResult& p) {
   const AltitudeCorrections& c = p.corrections;
   w.StartObject();
   field(w, "zone_time", clock_text(clock_hours(p.zone_time)));
   field(w, "zone_time_h", clock_hours(p.zone_time));
   field(w, "gha_deg", p.sun.sun_gha_deg);
   field(w, "dec_deg", p.sun.sun_dec_deg);
-  field(w, "hc_deg", p.observation_sight.hc_deg);
-  field(w, "zn_deg", p.observation_sight.zn_deg);
+  field(w, "hc_deg", p.observer_altitude.hc_deg);
+  field(w, "zn_deg", p.observer_altitude.zn_deg);
   field(w, "gha_aries_deg", p.sidereal.gast_deg);
   field(w, "refraction_arcmin", c.refraction_correction_arcmin);
   field(w, "semidiameter_arcmin", p.sun.sun_semidiameter_deg * minutes_per_degree);
@@ -225,7 +225,7 @@ void day_group(W& w, const PassResult& p, EventMethod method) {
   key(w, "events");
   w.StartArray();
   for (std::size_t i = 0; i < ev.search.events.size(); ++i)
-    event_object(w, ev.search.events[i], i, p.observation.zone_hours);
+    event_object(w, ev.search.events[i], i, p.zone_hours);
   w.EndArray();
   field(w, "daylight", clock_text(ev.search.daylight_duration_hours, true));
   field(w, "daylight_h", ev.search.daylight_duration_hours);
@@ -246,7 +246,7 @@ std::string pass_json(const PassResult& pass, const ScreenChoice& screens, Event
   w.SetIndent(' ', 2);
   w.StartObject();
   key(w, "input");
-  input_group(w, pass.observation);
+  input_group(w, pass);
   if (screens[0]) {
     key(w, "time");
     time_group(w, pass);
@@ -257,7 +257,7 @@ std::string pass_json(const PassResult& pass, const ScreenChoice& screens, Event
   }
   if (screens[1]) {
     key(w, "sight");
-    sight_group(w, pass);
+    navigation_group(w, pass);
   }
   if (screens[1] && pass.sextant_sight) {
     key(w, "sextant");
@@ -274,7 +274,7 @@ std::string pass_json(const PassResult& pass, const ScreenChoice& screens, Event
 std::string days_json_head(const PassResult& first, EventMethod method) {
   rapidjson::StringBuffer input;
   CompactWriter w(input);
-  input_group(w, first.observation);
+  input_group(w, first);
   rapidjson::StringBuffer name;
   CompactWriter n(name);
   n.String(method_key(method).data(), static_cast<rapidjson::SizeType>(method_key(method).size()));
@@ -291,9 +291,9 @@ std::string days_json_day(const PassResult& pass, EventMethod method, bool first
   }
   CompactWriter w(buffer);
   w.StartObject();
-  field(w, "date", date_text(pass.observation));
-  field(w, "weekday", weekday_name(pass.observation.weekday_index));
-  field(w, "zone_in_force_h", pass.observation.zone_hours);
+  field(w, "date", date_text(pass.input.date));
+  field(w, "weekday", weekday_name(pass.weekday_index));
+  field(w, "zone_in_force_h", pass.zone_hours);
   key(w, "day");
   day_group(w, pass, method);
   if (pass.sextant_sight) {

@@ -25,7 +25,7 @@ std::string screens_text(const PassResult& pass, const ScreenChoice& screens);
 // shows, with its day marks f and p (before TRAN too, for a transit of a
 // neighbouring day) and '*' after the cell of an unsettled event; the legend
 // of the marks follows the days.
-std::string table_heading(const Observation& first, EventMethod method);
+std::string table_heading(const PassResult& first, EventMethod method);
 std::string table_row(const PassResult& pass);
 std::string table_legend(EventMethod method);
 
@@ -33,7 +33,7 @@ std::string table_legend(EventMethod method);
 // differs from the day before (--zone=local across a change of daylight
 // saving): " ZONE UT  1.0 FROM 2026-03-29", the zone as the heading writes it.
 // table_zone_legend explains it, after table_legend.
-std::string table_zone_change(const Observation& day);
+std::string table_zone_change(const PassResult& day);
 std::string table_zone_legend();
 
 // JSON of one pass: input, the groups of the chosen screens (time, earth,

@@ -55,22 +55,24 @@ std::string screens_text(const PassResult& pass, const ScreenChoice& screens) {
   return out;
 }
 
-std::string table_heading(const Observation& first, EventMethod method) {
+std::string table_heading(const PassResult& first, EventMethod method) {
+  const PassInput& in = first.input;
+  const bool dst = in.zone.daylight_saving;
   Screen s;
   s.write(" SUN RISE, SET AND TWILIGHT   LAT ");
-  write_dm(s, first.latitude_deg, 2, 1);
-  s.write(first.lat_hemisphere);
+  write_dm(s, in.latitude_deg, 2, 1);
+  s.write(latitude_letter(in.latitude_deg));
   s.write("   LON ");
-  write_dm(s, first.longitude_deg, 3, 1);
-  s.write(first.lon_hemisphere);
+  write_dm(s, in.longitude_deg, 3, 1);
+  s.write(longitude_letter(in.longitude_deg));
   s.write("   ZONE UT");
-  write_number_with_mask(s, "###.#", first.zone_entry);
-  s.write(first.dst_flag ? "   DAYLIGHT SAVING +1 H" : "   NO DAYLIGHT SAVING");
+  write_number_with_mask(s, "###.#", in.zone.standard_hours);
+  s.write(dst ? "   DAYLIGHT SAVING +1 H" : "   NO DAYLIGHT SAVING");
   s.write("   EVENTS AT ");
   s.write(method == EventMethod::observer ? "THE OBSERVER" : "GREENWICH");
   s.end_line();
   s.write(" TIMES ARE ZONE TIMES");
-  if (first.dst_flag) s.write(" WITH DAYLIGHT SAVING");
+  if (dst) s.write(" WITH DAYLIGHT SAVING");
   s.write(", HH:MM; AZIMUTHS IN DEGREES");
   s.end_line();
   s.end_line();
@@ -88,11 +90,10 @@ std::string table_heading(const Observation& first, EventMethod method) {
 }
 
 std::string table_row(const PassResult& pass) {
-  const Observation& obs = pass.observation;
   const EventsResult& ev = pass.events;
-  std::string line = " " + date_text(obs);
+  std::string line = " " + date_text(pass.input.date);
   if (line.size() < 12) line.resize(12, ' ');
-  const std::string_view weekday = weekday_name(obs.weekday_index);
+  const std::string_view weekday = weekday_name(pass.weekday_index);
   line += " " + std::string(weekday.substr(0, 3)) + " ";
   const MeridianPassage& p = ev.passage;
   // A transit of a neighbouring day (events at the observer, a date without
@@ -137,11 +138,11 @@ std::string table_legend(EventMethod method) {
   return legend;
 }
 
-std::string table_zone_change(const Observation& day) {
+std::string table_zone_change(const PassResult& day) {
   Screen s;
   s.write(" ZONE UT");
-  write_number_with_mask(s, "###.#", day.zone_entry);
-  s.write(" FROM " + date_text(day));
+  write_number_with_mask(s, "###.#", day.input.zone.standard_hours);
+  s.write(" FROM " + date_text(day.input.date));
   s.end_line();
   return s.take();
 }

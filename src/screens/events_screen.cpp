@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "screens/names.hpp"
 #include "screens/navigation_screen.hpp"
 #include "screens/time_lines.hpp"
 #include "text/number_format.hpp"
@@ -55,11 +56,11 @@ std::string_view event_name(EventKind kind) {
   return event_names[index_of(kind)];
 }
 
-void write_events_header(Screen& screen, const Observation& obs) {
-  write_date_line(screen, " DATE = ", obs);
-  write_latitude_line(screen, obs);
-  write_longitude_line(screen, obs);
-  write_zone_line(screen, obs);
+void write_events_header(Screen& screen, const PassResult& pass) {
+  write_date_line(screen, " DATE = ", pass);
+  write_latitude_line(screen, pass.input);
+  write_longitude_line(screen, pass.input);
+  write_zone_line(screen, pass);
   screen.write("   SUN MERIDIAN PASSAGE:");
   screen.end_line();
 }
@@ -133,7 +134,9 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
   }
 }
 
-void write_events_closing(Screen& screen, const EventsResult& events, const Observation& obs) {
+void write_events_closing(Screen& screen, const PassResult& pass) {
+  const EventsResult& events = pass.events;
+  const double longitude_deg = pass.input.longitude_deg;
   screen.write(" DUR  =");
   screen.move_to_column(value_column);
   write_signed_hms(screen, events.search.daylight_duration_hours, 2, 0);
@@ -146,10 +149,10 @@ void write_events_closing(Screen& screen, const EventsResult& events, const Obse
   write_signed_hms(screen, events.time_offset_hours, 2, 0);
   screen.move_to_column(explanation_column);
   screen.write("TIME OFFSET, TIME ZONE ");
-  write_number_plain(screen, obs.zone_hours);
+  write_number_plain(screen, pass.zone_hours);
   screen.write("& LONGITUDE ");
-  write_dm(screen, obs.longitude_deg, 3, 1);
-  screen.write(obs.lon_hemisphere);
+  write_dm(screen, longitude_deg, 3, 1);
+  screen.write(longitude_letter(longitude_deg));
   screen.end_line();
 
   screen.move_to_column(13);

@@ -4,8 +4,7 @@
 
 #include <string_view>
 
-#include "navigation/events.hpp"
-#include "navigation/observation.hpp"
+#include "navigation/almanac.hpp"
 #include "text/screen.hpp"
 
 namespace velmorand {
@@ -18,7 +17,7 @@ std::string_view place_text(double longitude_deg, double zone_hours);
 std::string_view event_name(EventKind kind);
 
 // Date, latitude, longitude, zone, and the meridian-passage heading.
-void write_events_header(Screen& screen, const Observation& obs);
+void write_events_header(Screen& screen, const PassResult& pass);
 // EQT at 0 h and 12 h, E-T, TRAN with the place text (and its day mark and
 // day when the passage's transit_day is not the entered date), and the
 // rise-set heading.
@@ -28,6 +27,6 @@ void write_passage_lines(Screen& screen, const MeridianPassage& passage, std::st
 // only the other way on the date), name and word.
 void write_event_line(Screen& screen, const EventResult& event, std::string_view place);
 // DUR, T-O and the note on the precision of the times.
-void write_events_closing(Screen& screen, const EventsResult& events, const Observation& obs);
+void write_events_closing(Screen& screen, const PassResult& pass);
 
 }  // namespace velmorand

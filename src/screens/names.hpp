@@ -32,6 +32,17 @@ inline std::string_view month_name(double month) {
   return name_numbered(month_names, 1, month);
 }
 
+// The letter after a latitude: "S" in the southern hemisphere (the sign bit,
+// so that 0 entered as south stays south), "N" otherwise.
+inline std::string_view latitude_letter(double latitude_deg) {
+  return std::signbit(latitude_deg) ? "S" : "N";
+}
+
+// The letter after a longitude: "W" west (the sign bit), "E" otherwise.
+inline std::string_view longitude_letter(double longitude_deg) {
+  return std::signbit(longitude_deg) ? "W" : "E";
+}
+
 // The name of weekday 0 (Sunday) .. 6 (Saturday), empty otherwise.
 inline std::string_view weekday_name(double weekday_index) {
   return name_numbered(weekday_names, 0, weekday_index);

@@ -1,5 +1,6 @@
 #include "screens/navigation_screen.hpp"
 
+#include "screens/names.hpp"
 #include "screens/sun_report.hpp"
 #include "screens/time_lines.hpp"
 #include "text/number_format.hpp"
@@ -7,42 +8,43 @@
 
 namespace velmorand {
 
-void write_latitude_line(Screen& screen, const Observation& obs) {
+void write_latitude_line(Screen& screen, const PassInput& input) {
   screen.write(" LAT  = ");
-  write_dm(screen, obs.latitude_deg, 2, 1);
-  screen.write(obs.lat_hemisphere);
+  write_dm(screen, input.latitude_deg, 2, 1);
+  screen.write(latitude_letter(input.latitude_deg));
   write_explanation(screen, "LATITUDE");
 }
 
-void write_longitude_line(Screen& screen, const Observation& obs) {
+void write_longitude_line(Screen& screen, const PassInput& input) {
   screen.write(" LON  =");
-  write_dm(screen, obs.longitude_deg, 3, 1);
-  screen.write(obs.lon_hemisphere);
+  write_dm(screen, input.longitude_deg, 3, 1);
+  screen.write(longitude_letter(input.longitude_deg));
   write_explanation(screen, "LONGITUDE");
 }
 
-void write_zone_line(Screen& screen, const Observation& obs) {
+void write_zone_line(Screen& screen, const PassResult& pass) {
   screen.write(" ZONE =  UT");
-  write_number_with_mask(screen, "###.#", obs.zone_hours);
+  write_number_with_mask(screen, "###.#", pass.zone_hours);
   screen.move_to_column(explanation_column);
   screen.write("TIME ZONE");
-  if (obs.dst_flag) screen.write(", DAY LIGHT SAVINGS");
+  if (pass.input.zone.daylight_saving) screen.write(", DAY LIGHT SAVINGS");
   screen.end_line();
 }
 
-void write_navigation_screen(Screen& screen, const Observation& obs, ClockTime zone_time,
-                             const SunPlace& sun, const SightReduction& sight, double gast_deg,
-                             const AltitudeCorrections& corrections) {
-  write_date_line(screen, " DATE = ", obs);
+void write_navigation_screen(Screen& screen, const PassResult& pass) {
+  const SunPlace& sun = pass.sun;
+  const AltitudeAzimuth& sight = pass.observer_altitude;
+  const AltitudeCorrections& corrections = pass.corrections;
+  write_date_line(screen, " DATE = ", pass);
 
-  write_ut1_clock_line(screen, " TIME =  ", obs);
+  write_ut1_clock_line(screen, " TIME =  ", pass);
 
-  write_latitude_line(screen, obs);
-  write_longitude_line(screen, obs);
-  write_zone_line(screen, obs);
+  write_latitude_line(screen, pass.input);
+  write_longitude_line(screen, pass.input);
+  write_zone_line(screen, pass);
 
   screen.write(" ZT   =  ");
-  write_clock_field(screen, zone_time, 0);
+  write_clock_field(screen, pass.zone_time, 0);
   write_explanation(screen, "ZONE TIME, LOCAL TIME");
 
   screen.write("   ALMANAC DATA FOR SUN, CELESTIAL NAVIGATION:");
@@ -67,7 +69,7 @@ void write_navigation_screen(Screen& screen, const Observation& obs, ClockTime z
   write_explanation(screen, "AZIMUTH TRUE");
 
   screen.write(" ARIES=");
-  write_dm(screen, gast_deg, 3, 1);
+  write_dm(screen, pass.sidereal.gast_deg, 3, 1);
   write_explanation(screen, "GHA OF ARIES, GAST");
 
   screen.write("   ALTITUDE CORRECTIONS:");

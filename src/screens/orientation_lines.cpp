@@ -1,12 +1,13 @@
 #include "screens/orientation_lines.hpp"
 
+#include "screens/names.hpp"
 #include "text/number_format.hpp"
 #include "text/sexagesimal.hpp"
 
 namespace velmorand {
 
 void write_orientation_block(Screen& screen, const Nutation& nutation, const SiderealTime& sidereal,
-                             const SunPlace& sun, const Observation& obs) {
+                             const SunPlace& sun, double longitude_deg) {
   screen.write(" DP   = ");
   write_number_with_mask(screen, "###.#####", nutation.nutation_longitude_arcsec);
   screen.write("\" ARC, DELTA PSI");
@@ -54,8 +55,8 @@ void write_orientation_block(Screen& screen, const Nutation& nutation, const Sid
   screen.write(" LAST = ");
   write_signed_hms(screen, sidereal.last_deg / 15, 2, 3);
   screen.write(",  @ LONGITUDE: ");
-  write_dm(screen, obs.longitude_deg, 3, 1);
-  screen.write(obs.lon_hemisphere);
+  write_dm(screen, longitude_deg, 3, 1);
+  screen.write(longitude_letter(longitude_deg));
   screen.end_line();
 }
 

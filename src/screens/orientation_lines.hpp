@@ -4,7 +4,6 @@
 
 #include "earth/nutation.hpp"
 #include "earth/sidereal_time.hpp"
-#include "navigation/observation.hpp"
 #include "sun/sun_place.hpp"
 #include "text/screen.hpp"
 
@@ -12,8 +11,8 @@ namespace velmorand {
 
 // DP, DE, EQE, LO (the Sun's apparent longitude), OBL (the true obliquity of
 // the nutation), GMST, GAST (twice) and LAST; the last line ends with the
-// observer's longitude and its letter as typed.
+// observer's longitude (degrees, east positive) and its letter.
 void write_orientation_block(Screen& screen, const Nutation& nutation, const SiderealTime& sidereal,
-                             const SunPlace& sun, const Observation& obs);
+                             const SunPlace& sun, double longitude_deg);
 
 }  // namespace velmorand

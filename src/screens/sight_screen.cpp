@@ -65,10 +65,10 @@ std::string_view direction_word(InterceptDirection d) {
 
 }  // namespace
 
-void write_sight_screen(Screen& screen, const Observation& obs, const SextantSight& sight) {
+void write_sight_screen(Screen& screen, const PassResult& pass, const SextantSight& sight) {
   const SextantSightEntry& e = sight.entry;
-  write_date_line(screen, " DATE = ", obs);
-  write_ut1_clock_line(screen, " TIME =  ", obs);
+  write_date_line(screen, " DATE = ", pass);
+  write_ut1_clock_line(screen, " TIME =  ", pass);
 
   screen.write(e.limb == Limb::upper ? "   SEXTANT SIGHT OF THE SUN, UPPER LIMB:"
                                      : "   SEXTANT SIGHT OF THE SUN, LOWER LIMB:");

@@ -2,8 +2,7 @@
 // The sight screen: the reduction of a sextant altitude of the Sun from the
 // reading to the intercept, laid out as the navigation screen.
 
-#include "navigation/observation.hpp"
-#include "navigation/sextant_sight.hpp"
+#include "navigation/almanac.hpp"
 #include "text/screen.hpp"
 
 namespace velmorand {
@@ -18,6 +17,6 @@ namespace velmorand {
 // amounts added to the altitude, to 0.01', in minutes alone below one degree
 // and with their degrees from one degree up; the intercept is its magnitude to
 // 0.1 nautical mile followed by TOWARD or AWAY (nothing when Ho equals Hc).
-void write_sight_screen(Screen& screen, const Observation& obs, const SextantSight& sight);
+void write_sight_screen(Screen& screen, const PassResult& pass, const SextantSight& sight);
 
 }  // namespace velmorand

@@ -14,17 +14,18 @@ void write_date_field(Screen& screen, double value) {
 
 }  // namespace
 
-void write_date_line(Screen& screen, std::string_view label, const Observation& obs) {
+void write_date_line(Screen& screen, std::string_view label, const PassResult& pass) {
+  const CalendarDate& date = pass.input.date;
   screen.write(label);
-  write_number_with_mask(screen, "##### ", obs.obs_year);
-  write_date_field(screen, obs.obs_month);
-  write_date_field(screen, obs.obs_day);
+  write_number_with_mask(screen, "##### ", date.year);
+  write_date_field(screen, date.month);
+  write_date_field(screen, date.day);
   screen.write(" Y M D  ");
-  screen.write(time_scale_of(obs.time_scale) == TimeScale::ut1 ? "GMT" : "TDT");
+  screen.write(pass.input.time_scale == TimeScale::ut1 ? "GMT" : "TDT");
   screen.write(",  ");
-  screen.write(weekday_name(obs.weekday_index));
+  screen.write(weekday_name(pass.weekday_index));
   screen.write(",  ");
-  screen.write(month_name(obs.obs_month));
+  screen.write(month_name(date.month));
   screen.end_line();
 }
 
@@ -49,21 +50,21 @@ void write_clock_field(Screen& screen, ClockTime time, int decimals) {
     write_number_with_mask(screen, seconds < 10 ? "0#" : "##", seconds);
 }
 
-void write_ut1_clock_line(Screen& screen, std::string_view label, const Observation& obs) {
+void write_ut1_clock_line(Screen& screen, std::string_view label, const PassResult& pass) {
   screen.write(label);
-  write_clock_field(screen, obs.ut1, 1);
+  write_clock_field(screen, pass.clocks.ut1, 1);
   screen.write("  H:M:S  UT1");
   screen.write(",  DELTA T =");
-  write_number_with_mask(screen, "#####.##", obs.delta_t_seconds);
+  write_number_with_mask(screen, "#####.##", pass.input.delta_t_seconds);
   screen.write(" SECONDS");
   screen.end_line();
 }
 
-void write_clock_lines(Screen& screen, const Observation& obs) {
-  write_ut1_clock_line(screen, " TIME: ", obs);
+void write_clock_lines(Screen& screen, const PassResult& pass) {
+  write_ut1_clock_line(screen, " TIME: ", pass);
 
   screen.write(" TIME: ");
-  write_clock_field(screen, obs.tdt, 1);
+  write_clock_field(screen, pass.clocks.tdt, 1);
   screen.write("  H:M:S  TDT");
   screen.end_line();
 }

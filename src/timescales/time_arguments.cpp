@@ -20,22 +20,14 @@ HmsSum add_seconds_to_hms(ClockTime time, double delta_seconds) {
   return {{hours, minutes, seconds}, day_carry};
 }
 
-TimeScale time_scale_of(std::string_view answer) {
-  if (answer == "U") return TimeScale::ut1;
-  if (answer == "T") return TimeScale::tdt;
-  return TimeScale::other;
-}
-
-ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime ut1,
-                               ClockTime tdt) {
-  ConvertedClocks out{ut1, tdt, 0};
+ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime clock) {
+  ConvertedClocks out{clock, clock, 0};
   if (typed == TimeScale::tdt) {  // UT1 = TDT - Delta T
-    HmsSum sum = add_seconds_to_hms(ut1, -delta_t_seconds);
+    HmsSum sum = add_seconds_to_hms(clock, -delta_t_seconds);
     out.ut1 = sum.time;
     out.clock_day_carry = sum.day_carry;
-  }
-  if (typed == TimeScale::ut1) {  // TDT = UT1 + Delta T
-    HmsSum sum = add_seconds_to_hms(tdt, +delta_t_seconds);
+  } else {  // TDT = UT1 + Delta T
+    HmsSum sum = add_seconds_to_hms(clock, +delta_t_seconds);
     out.tdt = sum.time;
     out.clock_day_carry = sum.day_carry;
   }

@@ -2,8 +2,6 @@
 // Clock arithmetic, the UT1/TDT clock conversion and the time arguments of the
 // observation's instant.
 
-#include <string_view>
-
 #include "timescales/julian_day.hpp"
 
 namespace velmorand {
@@ -26,14 +24,9 @@ struct HmsSum {
 // unnormalised time is normalised too.
 HmsSum add_seconds_to_hms(ClockTime time, double delta_seconds);
 
-// The scale on which the observation's clock was typed: UT1 (the Earth's
-// rotation), TDT (the uniform scale of the ephemerides, TDT = UT1 + Delta T),
-// or another answer, for which neither clock is converted.
-enum class TimeScale { ut1, tdt, other };
-
-// The scale of a dialog answer: "U" is UT1, "T" is TDT, anything else other
-// (the dialog has already folded "u" and "t").
-TimeScale time_scale_of(std::string_view answer);
+// The scale of a clock time: UT1 (the Earth's rotation) or TDT (the uniform
+// scale of the ephemerides, TDT = UT1 + Delta T).
+enum class TimeScale { ut1, tdt };
 
 struct ConvertedClocks {
   ClockTime ut1;
@@ -41,14 +34,12 @@ struct ConvertedClocks {
   double clock_day_carry;  // whole days by which the converted scale passed midnight
 };
 
-// The two clocks after the conversion of the one that was not typed.
-// Given: the typed scale, Delta T (seconds, TDT - UT1) and both clocks, each
-// holding the typed time. Returned: for TDT typed, UT1 = TDT - Delta T; for UT1
-// typed, TDT = UT1 + Delta T; for another scale both as given and a carry of 0.
-// The converted clock is normalised into one day by add_seconds_to_hms and its
-// day carry returned.
-ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime ut1,
-                               ClockTime tdt);
+// The clocks of both scales from the clock typed on one of them.
+// Given: the typed scale, Delta T (seconds, TDT - UT1) and the typed clock.
+// Returned: the typed clock as given on its own scale; the other scale's
+// clock moved by Delta T (UT1 = TDT - Delta T, TDT = UT1 + Delta T) and
+// normalised into one day by add_seconds_to_hms, with its day carry.
+ConvertedClocks convert_clocks(TimeScale typed, double delta_t_seconds, ClockTime clock);
 
 struct TimeArguments {
   double ut1_day_fraction = 0;              // UT1 clock as a fraction of a day, 0..1

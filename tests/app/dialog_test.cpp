@@ -116,8 +116,11 @@ test::Answers dialog_answers() {
 }
 using test::Answers;
 
+// The answers of the last dialog, the pass's input built from them (with the
+// sextant sight when the dialog asked its group) and the dialog's output.
 struct DialogRun {
-  Observation obs;
+  DialogAnswers answers;
+  PassInput input;
   std::string output;
 };
 
@@ -128,16 +131,16 @@ DialogRun run_dialogs(const std::vector<Answers>& passes, const std::string& ext
   ScriptedConsole console(script + extra);
   ProgramState state = initial_state({2026, 12, 22});
   for (std::size_t i = 0; i < passes.size(); ++i)
-    run_observation_dialog(console, state.observation, state.dialog);
-  return {state.observation, console.output()};
+    run_observation_dialog(console, state.answers, state.dialog);
+  return {state.answers, pass_input(state.answers, false), console.output()};
 }
 
 // Runs one dialog on a script of input lines.
 DialogRun run_script(const std::string& script) {
   ScriptedConsole console(script);
   ProgramState state = initial_state({2026, 12, 22});
-  run_observation_dialog(console, state.observation, state.dialog);
-  return {state.observation, console.output()};
+  run_observation_dialog(console, state.answers, state.dialog);
+  return {state.answers, pass_input(state.answers, false), console.output()};
 }
 
 TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
@@ -166,15 +169,18 @@ TEST(Dialog, PromptsHeadersAndDefaultsExactly) {
             "  ENTER ZONE, -W,+E (##) [-5 ] ? \n"
             "\nDAY LIGHT SAVING TIME:\n"
             "  ENTER YES/NO (Y/N) [ N ] ? N\n");
-  const Observation& o = run.obs;
+  const PassInput& o = run.input;
   EXPECT_EQ(o.delta_t_seconds, 65);
   EXPECT_EQ(o.latitude_deg, 40);
   EXPECT_EQ(o.longitude_deg, -75);
-  EXPECT_EQ(o.zone_hours, -5);
-  EXPECT_EQ(o.date_jd, 2453278.5);
-  EXPECT_EQ(o.weekday_index, 4);  // Thursday
-  EXPECT_EQ(o.ut1.hour, 12);
-  EXPECT_EQ(o.tdt.hour, 12);
+  EXPECT_EQ(zone_in_force_hours(o.zone), -5);
+  EXPECT_EQ(o.time_scale, TimeScale::ut1);
+  EXPECT_EQ(o.clock.hour, 12);
+  // 2004 September 30, 0 h: Julian day 2453278.5 (ERFA's eraCal2jd), a Thursday.
+  const PassResult pass = compute_pass(o, {}).result;
+  EXPECT_EQ(pass.date_jd, 2453278.5);
+  EXPECT_EQ(pass.weekday_index, 4);
+  EXPECT_EQ(pass.clocks.ut1.hour, 12);
 }
 
 // The sixteen answers of a dialog as separate lines.
@@ -209,40 +215,40 @@ enum class Gets { accepted, redo, group_again };
 struct ReplyCase {
   std::vector<std::pair<std::size_t, std::string>> replies;
   Gets gets;
-  const char* message;                  // for group_again: the message line's text
-  double (*value)(const Observation&);  // for accepted: the value used
+  const char* message;                // for group_again: the message line's text
+  double (*value)(const DialogRun&);  // for accepted: the value used
   double expected;
 };
 
-double day_of(const Observation& o) {
-  return o.obs_day;
+double day_of(const DialogRun& r) {
+  return r.input.date.day;
 }
-double month_of(const Observation& o) {
-  return o.obs_month;
+double month_of(const DialogRun& r) {
+  return r.input.date.month;
 }
-double year_of(const Observation& o) {
-  return o.obs_year;
+double year_of(const DialogRun& r) {
+  return r.input.date.year;
 }
-double hour_of(const Observation& o) {
-  return o.entry_hour;
+double hour_of(const DialogRun& r) {
+  return r.input.clock.hour;
 }
-double second_of(const Observation& o) {
-  return o.entry_second;
+double second_of(const DialogRun& r) {
+  return r.input.clock.second;
 }
-double tdt_scale(const Observation& o) {
-  return o.time_scale == "T";
+double tdt_scale(const DialogRun& r) {
+  return r.input.time_scale == TimeScale::tdt;
 }
-double delta_t_of(const Observation& o) {
-  return o.delta_t_seconds;
+double delta_t_of(const DialogRun& r) {
+  return r.input.delta_t_seconds;
 }
-double latitude_of(const Observation& o) {
-  return o.latitude_deg;
+double latitude_in(const DialogRun& r) {
+  return r.input.latitude_deg;
 }
-double longitude_of(const Observation& o) {
-  return o.longitude_deg;
+double longitude_in(const DialogRun& r) {
+  return r.input.longitude_deg;
 }
-double zone_of(const Observation& o) {
-  return o.zone_hours;
+double zone_of(const DialogRun& r) {
+  return zone_in_force_hours(r.input.zone);
 }
 
 TEST(Dialog, EveryReplyGetsItsValueARedoOrItsGroupAgainWithTheMessage) {
@@ -300,15 +306,15 @@ TEST(Dialog, EveryReplyGetsItsValueARedoOrItsGroupAgainWithTheMessage) {
       {{{10, "-"}}, Gets::group_again, "ANSWER N OR S", nullptr, 0},
       {{{8, "95"}}, Gets::group_again, "LATITUDE MUST BE 0 TO 90 DEGREES", nullptr, 0},
       {{{8, "89"}, {9, "61"}}, Gets::group_again, "LATITUDE MUST BE 0 TO 90 DEGREES", nullptr, 0},
-      {{{8, "90"}, {10, "s"}}, Gets::accepted, nullptr, latitude_of, -90},
-      {{{8, "89"}, {9, "60"}}, Gets::accepted, nullptr, latitude_of, 90},
-      {{{8, "-0"}, {9, "-0"}}, Gets::accepted, nullptr, latitude_of, 0},
+      {{{8, "90"}, {10, "s"}}, Gets::accepted, nullptr, latitude_in, -90},
+      {{{8, "89"}, {9, "60"}}, Gets::accepted, nullptr, latitude_in, 90},
+      {{{8, "-0"}, {9, "-0"}}, Gets::accepted, nullptr, latitude_in, 0},
       // The longitude group: any size of angle.
       {{{11, "-75"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
       {{{12, "-0.5"}}, Gets::group_again, "DEGREES AND MINUTES MUST NOT BE NEGATIVE", nullptr, 0},
       {{{13, "west"}}, Gets::group_again, "ANSWER E OR W", nullptr, 0},
       {{{13, "O"}}, Gets::group_again, "ANSWER E OR W", nullptr, 0},
-      {{{11, "200"}, {12, "75"}, {13, "e"}}, Gets::accepted, nullptr, longitude_of, 201.25},
+      {{{11, "200"}, {12, "75"}, {13, "e"}}, Gets::accepted, nullptr, longitude_in, 201.25},
       // The zone and daylight saving, shown and used as they are.
       {{{14, "-13"}}, Gets::group_again, "ZONE MUST BE -12 TO 14", nullptr, 0},
       {{{14, "14.5"}}, Gets::group_again, "ZONE MUST BE -12 TO 14", nullptr, 0},
@@ -356,7 +362,7 @@ TEST(Dialog, EveryReplyGetsItsValueARedoOrItsGroupAgainWithTheMessage) {
         break;
       }
       case Gets::accepted:
-        EXPECT_EQ(c.value(run.obs), c.expected) << what;
+        EXPECT_EQ(c.value(run), c.expected) << what;
         EXPECT_EQ(run.output.find("Redo from start"), std::string::npos) << what;
         EXPECT_EQ(run.output.find("MUST"), std::string::npos) << what;
         EXPECT_EQ(run.output.find("ANSWER"), std::string::npos) << what;
@@ -364,8 +370,8 @@ TEST(Dialog, EveryReplyGetsItsValueARedoOrItsGroupAgainWithTheMessage) {
     }
     // Every dialog ends with what the fixture's answers give, after the refusals.
     if (c.gets != Gets::accepted) {
-      EXPECT_EQ(run.obs.latitude_deg, 40) << what;
-      EXPECT_EQ(run.obs.obs_day, 30) << what;
+      EXPECT_EQ(run.input.latitude_deg, 40) << what;
+      EXPECT_EQ(run.input.date.day, 30) << what;
     }
   }
 }
@@ -392,9 +398,10 @@ TEST(Dialog, AGroupAskedAgainOffersTheTypedValues) {
                      "\nUT1 OR TDT TIME:\n"
                      "  ENTER HOUR    (##) [ 25 ] ? 7\n"),
             std::string::npos);
-  EXPECT_EQ(run.obs.time_scale, "T");  // "t" folds to "T"
-  EXPECT_EQ(run.obs.entry_hour, 7);
-  EXPECT_EQ(run.obs.obs_day, 30);
+  EXPECT_EQ(run.answers.time_scale, "T");  // "t" folds to "T"
+  EXPECT_EQ(run.input.time_scale, TimeScale::tdt);
+  EXPECT_EQ(run.input.clock.hour, 7);
+  EXPECT_EQ(run.input.date.day, 30);
 }
 
 TEST(Dialog, LettersFoldToTheirCapitalsAndSetTheSigns) {
@@ -404,12 +411,13 @@ TEST(Dialog, LettersFoldToTheirCapitalsAndSetTheSigns) {
   a.dst = "y";
   a.scale = "u";
   DialogRun run = run_dialogs({a});
-  EXPECT_EQ(run.obs.lat_hemisphere, "S");
-  EXPECT_EQ(run.obs.latitude_deg, -40);
-  EXPECT_EQ(run.obs.lon_hemisphere, "E");
-  EXPECT_EQ(run.obs.longitude_deg, 75);
-  EXPECT_EQ(run.obs.dst_answer, "Y");
-  EXPECT_EQ(run.obs.time_scale, "U");
+  EXPECT_EQ(run.answers.lat_hemisphere, "S");
+  EXPECT_EQ(run.input.latitude_deg, -40);
+  EXPECT_EQ(run.answers.lon_hemisphere, "E");
+  EXPECT_EQ(run.input.longitude_deg, 75);
+  EXPECT_EQ(run.answers.dst_answer, "Y");
+  EXPECT_TRUE(run.input.zone.daylight_saving);
+  EXPECT_EQ(run.answers.time_scale, "U");
 }
 
 TEST(Dialog, LongitudeBeyondHalfATurnOffersAZoneWithinTwelveHours) {
@@ -417,8 +425,8 @@ TEST(Dialog, LongitudeBeyondHalfATurnOffersAZoneWithinTwelveHours) {
   const DialogRun run = run_script("2004\n9\n30\n12\n0\n0\nU\n64.57\n40\n0\nN\n200\n0\nE\n\nN\n");
   EXPECT_NE(run.output.find("  ENTER ZONE, -W,+E (##) [-11 ] ? \n"), std::string::npos)
       << run.output;
-  EXPECT_EQ(run.obs.longitude_deg, 200);
-  EXPECT_EQ(run.obs.zone_hours, -11);
+  EXPECT_EQ(run.input.longitude_deg, 200);
+  EXPECT_EQ(zone_in_force_hours(run.input.zone), -11);
 }
 
 TEST(Dialog, DeltaTDefaultFollowsTheYear) {
@@ -427,14 +435,14 @@ TEST(Dialog, DeltaTDefaultFollowsTheYear) {
   second.delta_t = "70";
   Answers third = dialog_answers();  // the same year again: the value typed before
   DialogRun run = run_dialogs({first, second, third});
-  EXPECT_EQ(run.obs.delta_t_seconds, 70);
+  EXPECT_EQ(run.input.delta_t_seconds, 70);
   EXPECT_NE(run.output.find("(####.#) [ 70 ] ? \n"), std::string::npos);
 
   Answers old = dialog_answers();
   old.year = "1500";
   old.delta_t = "";
   run = run_dialogs({first, old});
-  EXPECT_EQ(run.obs.delta_t_seconds, 0);
+  EXPECT_EQ(run.input.delta_t_seconds, 0);
 }
 
 TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSavingAddsItsHour) {
@@ -443,13 +451,13 @@ TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSavingAddsItsHour) {
   typed.zone = "-4";
   Answers same = dialog_answers();  // the same longitude keeps the zone typed before
   DialogRun run = run_dialogs({first, typed, same});
-  EXPECT_EQ(run.obs.zone_entry, -4);
+  EXPECT_EQ(run.answers.zone_entry, -4);
 
   Answers east = dialog_answers();
   east.lon_deg = "120";
   east.lon_sign = "E";
   run = run_dialogs({east});
-  EXPECT_EQ(run.obs.zone_entry, 8);
+  EXPECT_EQ(run.answers.zone_entry, 8);
 
   struct Case {
     const char* zone;
@@ -464,8 +472,8 @@ TEST(Dialog, ZoneDefaultFollowsTheLongitudeAndDaylightSavingAddsItsHour) {
     a.zone = c.zone;
     a.dst = c.dst;
     run = run_dialogs({a});
-    EXPECT_EQ(run.obs.zone_hours, c.zone_hours) << c.zone << c.dst;
-    EXPECT_EQ(run.obs.dst_flag, c.dst_flag) << c.zone << c.dst;
+    EXPECT_EQ(zone_in_force_hours(run.input.zone), c.zone_hours) << c.zone << c.dst;
+    EXPECT_EQ(run.input.zone.daylight_saving, c.dst_flag) << c.zone << c.dst;
   }
 }
 
@@ -532,8 +540,8 @@ DialogRun run_sight_dialogs(const std::vector<std::string>& scripts) {
   ScriptedConsole console(all);
   ProgramState state = initial_state({2026, 12, 22});
   for (std::size_t i = 0; i < scripts.size(); ++i)
-    run_observation_dialog(console, state.observation, state.dialog, {.sextant_sight = true});
-  return {state.observation, console.output()};
+    run_observation_dialog(console, state.answers, state.dialog, {.sextant_sight = true});
+  return {state.answers, pass_input(state.answers, true), console.output()};
 }
 
 TEST(SightGroup, PromptsAndFirstDefaultsAfterDaylightSavingThenThePreviousAnswers) {
@@ -566,7 +574,8 @@ TEST(SightGroup, PromptsAndFirstDefaultsAfterDaylightSavingThenThePreviousAnswer
                            "  ENTER TEMPERATURE  (C) [ 25 ] ? \n"
                            "  ENTER PRESSURE    (MB) [ 990 ] ? \n"))
       << run.output;
-  const SextantSightEntry& e = run.obs.sight_entry;
+  ASSERT_TRUE(run.input.sextant);
+  const SextantSightEntry& e = *run.input.sextant;
   EXPECT_EQ(e.hs_deg, 34 + 12.5 / 60);
   EXPECT_EQ(e.limb, Limb::upper);
   EXPECT_EQ(e.index_error_arcmin, -1.5);
@@ -579,7 +588,7 @@ TEST(SightGroup, PromptsAndFirstDefaultsAfterDaylightSavingThenThePreviousAnswer
   // Without the sight the dialog ends at daylight saving and leaves the sight alone.
   ScriptedConsole plain(dialog_answers().script());
   ProgramState state = initial_state({2026, 12, 22});
-  run_observation_dialog(plain, state.observation, state.dialog);
+  run_observation_dialog(plain, state.answers, state.dialog);
   EXPECT_EQ(plain.output().find("SEXTANT"), std::string::npos);
 }
 
@@ -657,11 +666,11 @@ TEST(SightGroup, EachReplyGetsItsEntryOrTheGroupAgainWithTheMessageAndTheTypedVa
       const std::string typed = std::string(prompts[field]) +
                                 (refused.starts_with('-') ? " [" : " [ ") + refused + " ] ? ";
       EXPECT_NE(run.output.find(typed, at), std::string::npos) << what << "\n" << run.output;
-      EXPECT_EQ(run.obs.sight_entry.hs_deg, 34 + 12.5 / 60) << what;  // the good replies after
+      EXPECT_EQ(run.input.sextant->hs_deg, 34 + 12.5 / 60) << what;  // the good replies after
     } else {
       EXPECT_EQ(run.output.find("MUST"), std::string::npos) << what << "\n" << run.output;
       EXPECT_EQ(run.output.find("ANSWER"), std::string::npos) << what;
-      EXPECT_TRUE(c.entry_ok(run.obs.sight_entry)) << what;
+      EXPECT_TRUE(c.entry_ok(*run.input.sextant)) << what;
     }
   }
 }
@@ -675,7 +684,7 @@ TEST(Dialog, EndOfInputInEveryGroupThrows) {
     ScriptedConsole console(full.substr(0, cut + 1));
     ProgramState state = initial_state({2026, 12, 22});
     if (line_ends < 16) {
-      EXPECT_THROW(run_observation_dialog(console, state.observation, state.dialog), InputEnded);
+      EXPECT_THROW(run_observation_dialog(console, state.answers, state.dialog), InputEnded);
     }
   }
   EXPECT_EQ(line_ends, 16u);

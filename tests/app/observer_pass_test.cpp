@@ -17,14 +17,14 @@ namespace {
 
 const PassSettings observer{.event_method = EventMethod::observer};
 
-// The observer's day of a pass's observation.
-ObserverEvents found_for(const Observation& o) {
-  return find_observer_events({.date = {.calendar_date = {o.obs_year, o.obs_month, o.obs_day},
-                                        .delta_t_seconds = o.delta_t_seconds},
-                               .latitude_deg = o.latitude_deg,
-                               .longitude_deg = o.longitude_deg,
-                               .zone_hours = o.zone_hours},
-                              prepare_event_table());
+// The observer's day of a pass's input.
+ObserverEvents found_for(const PassInput& o) {
+  return find_observer_events(
+      {.date = {.calendar_date = o.date, .delta_t_seconds = o.delta_t_seconds},
+       .latitude_deg = o.latitude_deg,
+       .longitude_deg = o.longitude_deg,
+       .zone_hours = zone_in_force_hours(o.zone)},
+      prepare_event_table());
 }
 
 // hh:mm:ss of hours in 0..24 rounded to the second, as the screen prints it
@@ -58,7 +58,7 @@ TEST(ObserverPass, ScreenThreePrintsTheFoundTimes) {
                                  kept::south_and_east_with_daylight_saving()}) {
     const PassResult pass = computed_pass(std::vector<Answers>{answers});
     const PassResult ours = computed_outcome({answers}, observer).result;
-    const ObserverEvents found = found_for(ours.observation);
+    const ObserverEvents found = found_for(ours.input);
     const std::string screen = screen_text(ours, 3);
     const std::string where = answers.lat_deg + " " + answers.lon_deg + " " + answers.zone;
 
@@ -103,13 +103,13 @@ TEST(ObserverPass, NotThisDayOnTheDateTheMidnightSunBegins) {
   for (int day = 1; day <= 61 && first == 0; ++day) {
     a.month = day <= 31 ? "5" : "6";
     a.day = std::to_string(day <= 31 ? day : day - 31);
-    const ObserverEvents e = found_for(computed_pass(a).observation);
+    const ObserverEvents e = found_for(computed_pass(a).input);
     if (e.events[event_kind_count].status == EventStatus::not_on_date) first = day;
   }
   ASSERT_GT(first, 1);
   const PassResult ours = computed_outcome({a}, observer).result;
   const std::string screen = screen_text(ours, 3);
-  const ObserverEvents found = found_for(ours.observation);
+  const ObserverEvents found = found_for(ours.input);
   ASSERT_EQ(found.events[0].status, EventStatus::found);
   EXPECT_EQ(line_of(screen, " RISE =").substr(8, 9),
             " " + clock_text(found.events[0].event_time_hours));
@@ -129,9 +129,8 @@ TEST(ObserverPass, TransitOfTheFollowingDayWithItsMark) {
   Answers a;
   a.year = "2020", a.month = "12", a.day = "22", a.delta_t = "69.4";
   a.lon_deg = "0", a.lon_sign = "E", a.zone = "0";
-  Observation o = computed_outcome({a}, observer).result.observation;
-  o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
-  o.zone_hours = 24 + 10.0 / 3600 - found_for(o).transit.transit_ut_hours;
+  PassInput o = computed_outcome({a}, observer).result.input;
+  o.zone = {.standard_hours = 24 + 10.0 / 3600 - found_for(o).transit.transit_ut_hours};
   const std::string screen = screen_text(compute_pass(o, {}, observer).result, 3);
   EXPECT_TRUE(line_of(screen, " TRAN =").starts_with(" TRAN = f 0:00:10 (s27) MERIDIAN TRANSIT"))
       << screen;
@@ -143,8 +142,7 @@ TEST(ObserverPass, TransitOfTheFollowingDayWithItsMark) {
 // The carry goes through a pass of the observer's method unchanged, and no
 // carry changes what the pass finds.
 TEST(ObserverPass, CarryIsHandedOnAsItCame) {
-  Observation o = computed_pass(far_from_greenwich()).observation;
-  o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
+  const PassInput o = computed_pass(far_from_greenwich()).input;
   const PassCarry carries[] = {{}, {.true_azimuth_deg = 271.5, .previous_event_time_hours = 17.25}};
   const std::string first = screen_text(compute_pass(o, carries[0], observer).result, 3);
   for (const PassCarry& carry : carries) {

@@ -67,9 +67,9 @@ TEST(CommandLine, NoArgumentRunsHelpAndVersionPrintUnknownArgumentsAreRefused) {
         Method{{"--lat=1N", "--lon=1E", "--days=2"}, EventMethod::observer},
         Method{{"--events=greenwich", "--lat=1N", "--lon=1E"}, EventMethod::greenwich},
         Method{{"--lat=1N", "--events=observer", "--lon=1E"}, EventMethod::observer}})
-    EXPECT_EQ(action_for_arguments(m.arguments).settings.event_method, m.method)
+    EXPECT_EQ(action_for_arguments(m.arguments).settings.pass.event_method, m.method)
         << test::joined(m.arguments);
-  EXPECT_TRUE(action_for_arguments({"--sight", "--lat=1N", "--lon=1E"}).settings.sight);
+  EXPECT_TRUE(action_for_arguments({"--sight", "--lat=1N", "--lon=1E"}).settings.sextant_sight);
   EXPECT_EQ(action_for_arguments({"--version"}).out, "velmorand 5.4\n");
   EXPECT_EQ(action_for_arguments({"--version", "--help"}).out, "velmorand 5.4\n");
   const std::string help = action_for_arguments({"--help"}).out;

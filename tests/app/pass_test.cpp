@@ -8,13 +8,6 @@
 namespace velmorand::test {
 namespace {
 
-// The observation of a result with both clocks back at the typed time, as the
-// dialog leaves it before a pass.
-Observation as_typed(Observation o) {
-  o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
-  return o;
-}
-
 // An hour angle of exactly 180 matches no quadrant rule: the observation's
 // azimuth is then the carried one, which is the previous pass's last event's.
 TEST(Pass, AzimuthAtAnHourAngleOf180ComesFromTheCarry) {
@@ -23,18 +16,18 @@ TEST(Pass, AzimuthAtAnHourAngleOf180ComesFromTheCarry) {
   EXPECT_EQ(first.carry.true_azimuth_deg, last.true_azimuth_deg);
   // The Sun's GHA does not depend on the longitude: put the observer where
   // the Sun's local hour angle is exactly 180 and compute the pass again.
-  Observation o = as_typed(first.result.observation);
+  PassInput o = first.result.input;
   o.longitude_deg = 180 - first.result.sun.sun_gha_deg;
   ASSERT_EQ(first.result.sun.sun_gha_deg + o.longitude_deg, 180);
   const PassOutcome second = compute_pass(o, first.carry);
   ASSERT_EQ(second.result.sun.sun_lha_deg, 180);
-  EXPECT_EQ(second.result.observation_sight.zn_deg, last.true_azimuth_deg);
+  EXPECT_EQ(second.result.observer_altitude.zn_deg, last.true_azimuth_deg);
   // The altitude is still computed: the Sun near its lower transit.
-  EXPECT_LT(second.result.observation_sight.hc_deg, -40);
+  EXPECT_LT(second.result.observer_altitude.hc_deg, -40);
   // Another carry, another azimuth: nothing else of the first pass is kept.
   PassCarry other = first.carry;
   other.true_azimuth_deg = 123.25;
-  EXPECT_EQ(compute_pass(o, other).result.observation_sight.zn_deg, 123.25);
+  EXPECT_EQ(compute_pass(o, other).result.observer_altitude.zn_deg, 123.25);
 }
 
 // The event search of a pass starts from the trial time the previous pass
@@ -46,7 +39,7 @@ TEST(Pass, TrialTimeCarriesFromPassToPass) {
   const double left = first.carry.previous_event_time_hours;
   EXPECT_EQ(left, search.previous_event_time_hours);
   EXPECT_NEAR(left, search.events.back().event_ut_hours, 1.0 / 36000);
-  const PassOutcome second = compute_pass(as_typed(first.result.observation), first.carry);
+  const PassOutcome second = compute_pass(first.result.input, first.carry);
   for (std::size_t n = 0; n < search.events.size(); ++n)
     EXPECT_NEAR(second.result.events.search.events[n].event_time_hours,
                 search.events[n].event_time_hours, 1.0 / 36000)
@@ -57,7 +50,7 @@ TEST(Pass, TrialTimeCarriesFromPassToPass) {
 // depends on nothing else.
 TEST(Pass, SameObservationAndCarryGiveTheSamePass) {
   const PassOutcome first = computed_outcome({kept::midnight_sun()});
-  const Observation o = as_typed(first.result.observation);
+  const PassInput o = first.result.input;
   const PassOutcome a = compute_pass(o, first.carry);
   const PassOutcome b = compute_pass(o, first.carry);
   EXPECT_EQ(screen_text(a.result, 1), screen_text(b.result, 1));
@@ -65,9 +58,9 @@ TEST(Pass, SameObservationAndCarryGiveTheSamePass) {
   EXPECT_EQ(screen_text(a.result, 3), screen_text(b.result, 3));
   EXPECT_EQ(a.carry.true_azimuth_deg, b.carry.true_azimuth_deg);
   EXPECT_EQ(a.carry.previous_event_time_hours, b.carry.previous_event_time_hours);
-  // The typed clock is converted in the result only.
-  EXPECT_EQ(o.tdt.second, o.entry_second);
-  EXPECT_NE(a.result.observation.tdt.second, o.entry_second);
+  // The typed clock is converted in the result only: the input keeps it.
+  EXPECT_EQ(a.result.input.clock.second, o.clock.second);
+  EXPECT_NE(a.result.clocks.tdt.second, o.clock.second);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST(SiderealTime, At1987April10_19h21mAt75West) {
 // 12 h 38 min 17.557 s, with eraEqeq94 at TT (-0.60517 s) 12 h 38 min
 // 16.951 s; this program's equation of the equinoxes is -0.60523 s.
 TEST(SiderealTime, At2004September30WithDeltaT) {
-  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 64.57, {12, 0, 0}, {12, 0, 0});
+  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 64.57, {12, 0, 0});
   const TimeArguments t = compute_time_arguments({2004, 9, 30}, TimeScale::ut1, c);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
   const Nutation n = compute_nutation(t.centuries_tdt);

@@ -47,9 +47,9 @@ ErfaView erfa_view(const PassResult& s) {
   v.gha_deg = eraAnp((v.gast_hours - v.sun.ra_hours) * 15 * ERFA_DD2R) * ERFA_DR2D;
   v.equation_of_time_min = 4 * v.gha_deg + (720 - 1440 * s.time.ut1_day_fraction);
   if (v.equation_of_time_min > 20) v.equation_of_time_min -= 1440;
-  const double lha = (v.gha_deg + s.observation.longitude_deg) * ERFA_DD2R;
+  const double lha = (v.gha_deg + s.input.longitude_deg) * ERFA_DD2R;
   double az, el;
-  eraHd2ae(lha, v.sun.dec_deg * ERFA_DD2R, s.observation.latitude_deg * ERFA_DD2R, &az, &el);
+  eraHd2ae(lha, v.sun.dec_deg * ERFA_DD2R, s.input.latitude_deg * ERFA_DD2R, &az, &el);
   v.hc_deg = el * ERFA_DR2D;
   v.zn_deg = az * ERFA_DR2D;
   return v;
@@ -70,9 +70,9 @@ void expect_agrees_with_erfa(const PassResult& s) {
   EXPECT_NEAR(wrapped_difference(s.sun.sun_gha_deg, e.gha_deg, 360) * 3600, 0, 3);
   EXPECT_NEAR((s.sun.equation_of_time_min - e.equation_of_time_min) * 60, 0, 0.5);
   EXPECT_NEAR(s.elements.sun_distance_au, e.sun.distance_au, 1e-4);
-  EXPECT_NEAR(s.observation_sight.hc_deg, e.hc_deg,
+  EXPECT_NEAR(s.observer_altitude.hc_deg, e.hc_deg,
               0.002);  // the Sun's place to 3" carries into Hc
-  EXPECT_NEAR(wrapped_difference(s.observation_sight.zn_deg, e.zn_deg, 360), 0, 0.002);
+  EXPECT_NEAR(wrapped_difference(s.observer_altitude.zn_deg, e.zn_deg, 360), 0, 0.002);
 }
 
 constexpr double horizons[4] = {-0.8333333333, -6, -12, -18};  // altitudes, by EventKind
@@ -80,8 +80,7 @@ constexpr double horizons[4] = {-0.8333333333, -6, -12, -18};  // altitudes, by 
 // libnova's UT1 hours (from 0 h of the date) of the morning (rise) or evening
 // (set) event nearest `near_hours`; NaN when libnova finds the Sun always above
 // or below that altitude.
-double libnova_event_hours(double jd0, const Observation& o, int k, bool morning,
-                           double near_hours) {
+double libnova_event_hours(double jd0, const PassInput& o, int k, bool morning, double near_hours) {
   ln_lnlat_posn observer{o.longitude_deg, o.latitude_deg};
   double best = std::nan("");
   for (double shift : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
@@ -96,7 +95,7 @@ double libnova_event_hours(double jd0, const Observation& o, int k, bool morning
 
 // The altitude (degrees) and azimuth of the Sun's centre from ERFA at `ut` hours
 // UT1 of the date, for the observer.
-std::pair<double, double> erfa_altitude_azimuth(double jd0, const Observation& o, double ut) {
+std::pair<double, double> erfa_altitude_azimuth(double jd0, const PassInput& o, double ut) {
   const double f = ut / 24;
   const ErfaSun sun = erfa_apparent_sun(jd0 + f + o.delta_t_seconds / 86400);
   const double lha = eraGst94(jd0, f) - sun.ra_hours * 15 * ERFA_DD2R + o.longitude_deg * ERFA_DD2R;
@@ -107,7 +106,7 @@ std::pair<double, double> erfa_altitude_azimuth(double jd0, const Observation& o
 
 // The UT1 hours near `ut` at which ERFA's Sun reaches the event's altitude
 // (secant iterations).
-double erfa_event_hours(double jd0, const Observation& o, int k, double ut) {
+double erfa_event_hours(double jd0, const PassInput& o, int k, double ut) {
   double a = ut, b = ut + 0.01;
   double fa = erfa_altitude_azimuth(jd0, o, a).first - horizons[k];
   for (int i = 0; i < 20 && std::fabs(b - a) > 1e-7; ++i) {
@@ -124,8 +123,8 @@ double erfa_event_hours(double jd0, const Observation& o, int k, double ut) {
 // shown) against libnova and ERFA, the equation of time at 0 h and 12 h (to 0.5 s) and the altitude
 // at transit against ERFA.
 void expect_events_agree(const PassResult& s) {
-  const Observation& o = s.observation;
-  const double jd0 = julian_day({o.obs_year, o.obs_month, o.obs_day}, 0).jd;
+  const PassInput& o = s.input;
+  const double jd0 = julian_day(o.date, 0).jd;
   const MeridianPassage& p = s.events.passage;
   for (std::size_t i = 0; i < p.passage_hours.size(); ++i) {
     const double f = p.passage_hours[i] / 24;

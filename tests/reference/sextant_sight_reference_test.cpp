@@ -210,7 +210,7 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
                            .gast_deg = sid.gast_deg,
                            .ut1_day_fraction = jd_ut1 + 0.5 - std::floor(jd_ut1 + 0.5),
                            .longitude_deg = lon});
-    const SightReduction sr = sight_reduction(
+    const AltitudeAzimuth sr = sight_reduction(
         {.lha_deg = place.sun_lha_deg, .dec_deg = place.sun_dec_deg, .lat_deg = lat}, 0);
 
     const SunDisc disc{.semidiameter_deg = place.sun_semidiameter_deg,

@@ -45,7 +45,7 @@ TEST(SightReductionReference, AgreesWithErfaOnRandomTriples) {
     if (std::fabs(want_hc) >= 89.9999) continue;
     ++compared;
 
-    const SightReduction got = sight_reduction({lha, dec, lat}, -1);
+    const AltitudeAzimuth got = sight_reduction({lha, dec, lat}, -1);
     const double d_hc = std::fabs(got.hc_deg - want_hc);
     const double d_zn = gap_on_circle(got.zn_deg, want_zn);
     worst_hc = std::max(worst_hc, d_hc);

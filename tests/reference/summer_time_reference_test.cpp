@@ -58,7 +58,7 @@ TEST(SummerTimeReference, AucklandInJanuaryIsUtPlus13WithTheDaysEventsUnmarked) 
   a.zone = "12";
   a.dst = "Y";
   const PassResult state = computed_pass(a);
-  EXPECT_EQ(state.observation.zone_hours, 13);
+  EXPECT_EQ(state.zone_hours, 13);
   const std::string screen2 = screen_text(state, 2);
   const std::string screen3 = screen_text(state, 3);
   const std::string zone_line = " ZONE =  UT 13.0        TIME ZONE, DAY LIGHT SAVINGS";

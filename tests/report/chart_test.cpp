@@ -279,28 +279,20 @@ int month_length(int year, int month) {
 std::vector<ChartDay> run_of_days(double latitude_deg, double longitude_deg, double zone_hours,
                                   int year, int count,
                                   EventMethod method = EventMethod::greenwich) {
-  Observation o;
-  o.time_scale = "U";
-  o.entry_hour = 12;
-  o.ut1 = o.tdt = {12, 0, 0};
+  PassInput o;
+  o.time_scale = TimeScale::ut1;
+  o.clock = {12, 0, 0};
   o.delta_t_seconds = 69;
   o.latitude_deg = latitude_deg;
-  o.lat_degrees_entry = std::fabs(latitude_deg);
-  o.lat_hemisphere = latitude_deg < 0 ? "S" : "N";
   o.longitude_deg = longitude_deg;
-  o.lon_degrees_entry = std::fabs(longitude_deg);
-  o.lon_hemisphere = longitude_deg < 0 ? "W" : "E";
-  o.zone_entry = o.zone_hours = zone_hours;
-  o.dst_answer = "N";
+  o.zone.standard_hours = zone_hours;
   std::vector<ChartDay> days;
   PassCarry carry;
   PassSettings settings;
   settings.event_method = method;
   int month = 1, day = 1;
   for (int i = 0; i < count; ++i) {
-    o.obs_year = year;
-    o.obs_month = month;
-    o.obs_day = day;
+    o.date = {double(year), double(month), double(day)};
     const PassOutcome out = compute_pass(o, carry, settings);
     carry = out.carry;
     days.push_back(chart_day(out.result, method));

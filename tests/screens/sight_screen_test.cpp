@@ -21,17 +21,17 @@ constexpr SunDisc sun_of(double semidiameter_deg) {
   return {.semidiameter_deg = semidiameter_deg, .horizontal_parallax_deg = parallax_8794_deg};
 }
 
-// 2004 September 30, a Thursday, 12:00:00 UT1, Delta T 64.57 s.
-Observation thursday_noon() {
-  Observation o;
-  o.obs_year = 2004;
-  o.obs_month = 9;
-  o.obs_day = 30;
-  o.time_scale = "U";
-  o.ut1 = {12, 0, 0};
-  o.delta_t_seconds = 64.57;
-  o.weekday_index = 4;
-  return o;
+// 2004 September 30, a Thursday, 12:00:00 UT1, Delta T 64.57 s: the pass's
+// values the sight screen's first two lines show.
+PassResult thursday_noon() {
+  PassResult p;
+  p.input.date = {2004, 9, 30};
+  p.input.time_scale = TimeScale::ut1;
+  p.input.clock = {12, 0, 0};
+  p.clocks.ut1 = {12, 0, 0};
+  p.input.delta_t_seconds = 64.57;
+  p.weekday_index = 4;
+  return p;
 }
 
 std::vector<std::string> screen_lines(const SextantSight& sight) {

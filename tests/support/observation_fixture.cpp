@@ -22,8 +22,8 @@ PassOutcome computed_outcome(const std::vector<Answers>& passes, const PassSetti
   PassOutcome outcome;
   for (const Answers& a : passes) {
     ScriptedConsole console(a.script());
-    run_observation_dialog(console, state.observation, state.dialog);
-    outcome = compute_pass(state.observation, state.carry, settings);
+    run_observation_dialog(console, state.answers, state.dialog);
+    outcome = compute_pass(pass_input(state.answers, false), state.carry, settings);
     state.carry = outcome.carry;
   }
   return outcome;

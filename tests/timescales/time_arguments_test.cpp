@@ -66,49 +66,31 @@ TEST(AddSecondsToHms, ResultRanges) {
 }
 
 TEST(ConvertClocks, Ut1TypedMovesTheTdtClock) {
-  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 65, {23, 59, 30}, {23, 59, 30});
+  const ConvertedClocks c = convert_clocks(TimeScale::ut1, 65, {23, 59, 30});
   expect_clock(c.ut1, 23, 59, 30, "UT1 as typed");
   expect_clock(c.tdt, 0, 0, 35, "TDT converted");
   EXPECT_EQ(c.clock_day_carry, 1);
 }
 
 TEST(ConvertClocks, TdtTypedMovesTheUt1Clock) {
-  const ConvertedClocks c = convert_clocks(TimeScale::tdt, 65, {0, 0, 30}, {0, 0, 30});
+  const ConvertedClocks c = convert_clocks(TimeScale::tdt, 65, {0, 0, 30});
   expect_clock(c.ut1, 23, 59, 25, "UT1 converted");
   expect_clock(c.tdt, 0, 0, 30, "TDT as typed");
   EXPECT_EQ(c.clock_day_carry, -1);
 }
 
-TEST(TimeScale, OfTheTypedAnswer) {
-  EXPECT_EQ(time_scale_of("U"), TimeScale::ut1);
-  EXPECT_EQ(time_scale_of("T"), TimeScale::tdt);
-  // The dialog folds lower case before; anything else is another scale.
-  for (const char* letter : {"X", "", "u", "t", "UT", " U"})
-    EXPECT_EQ(time_scale_of(letter), TimeScale::other) << '"' << letter << '"';
-}
-
-TEST(ConvertClocks, OtherLetterConvertsNothing) {
-  for (const char* letter : {"X", "", "u", "t"}) {
-    const ConvertedClocks c = convert_clocks(time_scale_of(letter), 65, {23, 59, 30}, {23, 59, 30});
-    expect_clock(c.ut1, 23, 59, 30, letter);
-    expect_clock(c.tdt, 23, 59, 30, letter);
-    EXPECT_EQ(c.clock_day_carry, 0) << letter;
-  }
-}
-
 // The whole chain of one pass: typed clock on both clocks, conversion, time
 // arguments.
-TimeArguments pass(double year, double month, double day, const char* scale, ClockTime typed,
+TimeArguments pass(double year, double month, double day, TimeScale scale, ClockTime typed,
                    double delta_t) {
-  const TimeScale typed_scale = time_scale_of(scale);
-  const ConvertedClocks c = convert_clocks(typed_scale, delta_t, typed, typed);
-  return compute_time_arguments({year, month, day}, typed_scale, c);
+  const ConvertedClocks c = convert_clocks(scale, delta_t, typed);
+  return compute_time_arguments({year, month, day}, scale, c);
 }
 
 // 2004 September 30.0 is Julian day 2453278.5 (ERFA's eraCal2jd); J2000.0 is
 // JD 2451545.0, 1734 days before noon of that date; TDT is 64.57 s later.
 TEST(TimeArguments, ANoonOfUt1AndTheSameInstantOnTdt) {
-  const TimeArguments t = pass(2004, 9, 30, "U", {12, 0, 0}, 64.57);
+  const TimeArguments t = pass(2004, 9, 30, TimeScale::ut1, {12, 0, 0}, 64.57);
   EXPECT_EQ(t.ut1_day_fraction, 0.5);
   EXPECT_EQ(t.jd_ut1, 2453279.0);
   EXPECT_NEAR(t.jde, 2453279.000747338, 5e-10);
@@ -120,7 +102,7 @@ TEST(TimeArguments, ANoonOfUt1AndTheSameInstantOnTdt) {
   EXPECT_NEAR(t.centuries_tdt, 0.047474353109869, 2e-14);
 
   // The same instant typed on TDT: the UT1 clock is the derived one.
-  const TimeArguments u = pass(2004, 9, 30, "T", {12, 1, 4.57}, 64.57);
+  const TimeArguments u = pass(2004, 9, 30, TimeScale::tdt, {12, 1, 4.57}, 64.57);
   EXPECT_NEAR(u.jd_ut1, 2453279.0, 5e-10);
   EXPECT_NEAR(u.jde, t.jde, 5e-10);
   EXPECT_EQ(u.calendar, Calendar::gregorian);
@@ -128,7 +110,7 @@ TEST(TimeArguments, ANoonOfUt1AndTheSameInstantOnTdt) {
 
 TEST(TimeArguments, CarryEntersOnlyTheConvertedJulianDay) {
   // UT1 23:59:30 + 65 s: the TDT clock is 00:00:35 of the next day.
-  const TimeArguments a = pass(2004, 9, 30, "U", {23, 59, 30}, 65);
+  const TimeArguments a = pass(2004, 9, 30, TimeScale::ut1, {23, 59, 30}, 65);
   EXPECT_NEAR(a.tdt_day_fraction, 35 / 86400.0, 1e-15);  // the fraction stays in 0..1
   // 2004 September 30.0 is Julian day 2453278.5.
   EXPECT_NEAR(a.jd_ut1, 2453279.499652778, 5e-10);  // + 23:59:30
@@ -136,7 +118,7 @@ TEST(TimeArguments, CarryEntersOnlyTheConvertedJulianDay) {
   EXPECT_NEAR((a.jde - a.jd_ut1) * 86400, 65, 1e-4);
 
   // TDT 00:00:30 - 65 s: the UT1 clock is 23:59:25 of the day before.
-  const TimeArguments b = pass(2004, 9, 30, "T", {0, 0, 30}, 65);
+  const TimeArguments b = pass(2004, 9, 30, TimeScale::tdt, {0, 0, 30}, 65);
   EXPECT_NEAR(b.ut1_day_fraction, (23 * 3600 + 59 * 60 + 25) / 86400.0, 1e-15);
   EXPECT_NEAR(b.jd_ut1, 2453278.499594907, 5e-10);  // September 29 + 23:59:25
   EXPECT_NEAR(b.jde, 2453278.500347222, 5e-10);     // + 00:00:30
@@ -151,19 +133,20 @@ TEST(TimeArguments, JulianDaysDifferByDeltaT) {
                              {1, 30, 0}, {22, 15, 10.5}, {5, 5, 5}};
   const double deltas[] = {0, 64.57, 65, -65, 3600 * 5.5, -3600 * 4.25, 3 * 3600 + 0.5};
   double worst = 0;
-  for (const char* scale : {"U", "T"}) {
+  for (const TimeScale scale : {TimeScale::ut1, TimeScale::tdt}) {
     for (const ClockTime& typed : times) {
       for (double delta_t : deltas) {
         const TimeArguments t = pass(1987, 4, 10, scale, typed, delta_t);
         const double error = (t.jde - t.jd_ut1) - delta_t / 86400;
         worst = std::fmax(worst, std::fabs(error));
-        EXPECT_NEAR(error, 0, 2e-9) << scale << " " << typed.hour << ":" << typed.minute << ":"
-                                    << typed.second << " dT " << delta_t;
+        EXPECT_NEAR(error, 0, 2e-9)
+            << (scale == TimeScale::ut1 ? "UT1 " : "TDT ") << typed.hour << ":" << typed.minute
+            << ":" << typed.second << " dT " << delta_t;
         // The typed scale's Julian day is the date (1987 April 10.0, Julian
         // day 2446895.5) plus its clock, unmoved.
         const double typed_jd =
             2446895.5 + (typed.hour * 3600 + typed.minute * 60 + typed.second) / 86400;
-        EXPECT_NEAR(std::string_view(scale) == "U" ? t.jd_ut1 : t.jde, typed_jd, 5e-10);
+        EXPECT_NEAR(scale == TimeScale::ut1 ? t.jd_ut1 : t.jde, typed_jd, 5e-10);
       }
     }
   }
@@ -171,22 +154,12 @@ TEST(TimeArguments, JulianDaysDifferByDeltaT) {
   EXPECT_LT(worst, 2e-9);
 }
 
-TEST(TimeArguments, OtherLetterGivesEqualJulianDays) {
-  for (double delta_t : {0.0, 65.0, 7200.0}) {
-    const TimeArguments t = pass(2004, 9, 30, "X", {23, 59, 30}, delta_t);
-    EXPECT_EQ(t.jde, t.jd_ut1);
-    EXPECT_EQ(t.ut1_day_fraction, t.tdt_day_fraction);
-    EXPECT_EQ(t.days_ut1, t.days_tdt);
-    EXPECT_EQ(t.centuries_ut1, t.centuries_tdt);
-  }
-}
-
 TEST(TimeArguments, CalendarNameOfTheUt1Call) {
-  EXPECT_EQ(pass(1582, 10, 4, "U", {12, 0, 0}, 7200).calendar, Calendar::julian);
-  EXPECT_EQ(pass(1582, 10, 15, "T", {0, 0, 30}, 65).calendar, Calendar::gregorian);
+  EXPECT_EQ(pass(1582, 10, 4, TimeScale::ut1, {12, 0, 0}, 7200).calendar, Calendar::julian);
+  EXPECT_EQ(pass(1582, 10, 15, TimeScale::tdt, {0, 0, 30}, 65).calendar, Calendar::gregorian);
   // 1582 October 4, 23:59:30 UT1 + 65 s: the TDT instant is the next day,
   // 1582 October 15 (Gregorian), one Julian day after October 4.
-  const TimeArguments t = pass(1582, 10, 4, "U", {23, 59, 30}, 65);
+  const TimeArguments t = pass(1582, 10, 4, TimeScale::ut1, {23, 59, 30}, 65);
   EXPECT_EQ(t.calendar, Calendar::julian);
   EXPECT_NEAR(t.jde, 2299160.5 + 35 / 86400.0, 1e-9);
 }
