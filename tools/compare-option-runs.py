@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Run the same seeded command lines through two builds of velmorand and compare.
 
-    tools/compare-option-runs.py OLD NEW COUNT SEED [--jobs N]
+    tools/compare-option-runs.py OLD NEW COUNT SEED [--jobs N] [--mixed]
 
 Each command line is a run from options: a random place (lettered or signed
 decimal degrees), a date from -3000 to 3000, a time on UT1 or TDT, Delta T
@@ -10,6 +10,10 @@ to the longitude's, daylight saving, either event method or the default,
 the screens, the sextant sight with its values, one pass or a table of up to
 40 days, text, JSON or CSV, and a chart to a file or to standard output.
 About one line in twelve carries a value or a combination that is refused.
+With --mixed each line is instead a few options drawn from a pool of good
+and bad values, flags given twice, abbreviations, unknown options and stray
+arguments, so that most lines break several rules at once and the order in
+which the checks are made shows in which refusal is printed.
 The two programs' standard output, standard error, exit status and chart
 file are compared byte for byte; both take today's date as the default date,
 so both must run on the same day. Prints how many runs were compared and how
@@ -132,6 +136,24 @@ def command_line(rng):
     return args, tz
 
 
+MIXED_POOL = [
+    "--lat=40N", "--lat=95N", "--lat=40:61N", "--lat=x", "--lon=75W", "--lon=181E", "--lon=-0",
+    "--date=2004-09-30", "--date=2004-02-30", "--date=2004-9", "--time=12:00", "--time=25:00",
+    "--tdt", "--now", "--delta-t=64.5", "--delta-t=1e999", "--zone=-5", "--zone=local",
+    "--zone=15", "--zone=13.5", "--dst", "--screens=1,3", "--screens=4", "--format=csv",
+    "--format=json", "--format=xml", "--days=3", "--days=0", "--days=x", "--chart=c.svg",
+    "--chart=", "--events=observer", "--events=greenwich", "--events=x", "--sight",
+    "--hs=30:05.5", "--hs=95", "--hs=x", "--limb=upper", "--limb=side", "--index-error=1.5",
+    "--index-error=x", "--eye=-1", "--eye=3", "--horizon=artificial", "--horizon=0",
+    "--horizon=2.5", "--temperature=-300", "--pressure=0", "--pressure=990", "--help",
+    "--version", "--bogus", "-x", "stray", "--la=40N", "--lo=75W", "--d=3", "--help=x",
+    "--tdt=1", "--", "--lat", "--now=x", "--sigh"]
+
+
+def mixed_line(rng):
+    return [rng.choice(MIXED_POOL) for _ in range(rng.randint(1, 7))], None
+
+
 def run(binary, args, tz, folder):
     chart = os.path.join(folder, "chart.svg")
     argv = [binary] + [a.replace("CHART", chart) for a in args]
@@ -164,9 +186,11 @@ def main():
     p.add_argument("count", type=int)
     p.add_argument("seed", type=int)
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    p.add_argument("--mixed", action="store_true")
     o = p.parse_args()
     rng = random.Random(o.seed)
-    lines = [command_line(rng) for _ in range(o.count)]
+    make = mixed_line if o.mixed else command_line
+    lines = [make(rng) for _ in range(o.count)]
     for fixed in (["--help"], ["--version"]):
         lines.append((fixed, None))
     old, new = os.path.abspath(o.old), os.path.abspath(o.new)

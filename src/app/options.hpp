@@ -10,20 +10,13 @@
 #include <vector>
 
 #include "app/dialog_answers.hpp"
+#include "app/option_values.hpp"
 #include "app/pass.hpp"
 #include "navigation/almanac.hpp"
 #include "timescales/julian_day.hpp"
 #include "timescales/time_arguments.hpp"
 
 namespace velmorand {
-
-// A place option as typed, split as the dialog's angle group holds it:
-// degrees and minutes not negative, the letter N/S or E/W in capitals.
-struct AngleAnswer {
-  double degrees = 0;
-  double minutes = 0;
-  std::string letter;
-};
 
 enum class OutputFormat { text, json, csv };
 

@@ -1,0 +1,406 @@
+#include "app/option_table.hpp"
+
+#include "app/dialog.hpp"
+#include "app/option_values.hpp"
+
+namespace velmorand {
+
+namespace {
+
+using Read = OptionsRead;
+
+// ---- the values ----
+
+void read_print(OptionId id, Read& r) {
+  if (!r.first_print) r.first_print = id;
+}
+
+void read_format(std::string_view value, Read& r) {
+  if (value == "text")
+    r.request.format = OutputFormat::text;
+  else if (value == "json")
+    r.request.format = OutputFormat::json;
+  else if (value == "csv")
+    r.request.format = OutputFormat::csv;
+  else
+    throw OptionRefusal{"the format must be text, json or csv"};
+}
+
+void read_events(std::string_view value, Read& r) {
+  if (value == "greenwich")
+    r.event_method = EventMethod::greenwich;
+  else if (value == "observer")
+    r.event_method = EventMethod::observer;
+  else
+    throw OptionRefusal{"the event method must be greenwich or observer"};
+}
+
+void read_zone_option(std::string_view value, Read& r) {
+  OptionRequest& q = r.request;
+  if (value == "local") {
+    q.zone_local = true;
+    q.zone_entry.reset();
+  } else {
+    q.zone_entry = read_zone(value);
+    q.zone_local = false;
+  }
+}
+
+void read_limb(std::string_view value, Read& r) {
+  if (value == "lower")
+    r.request.sight.limb = "L";
+  else if (value == "upper")
+    r.request.sight.limb = "U";
+  else
+    throw OptionRefusal{"the limb must be lower or upper"};
+}
+
+// ---- the table ----
+
+using Spec = OptionSpec;
+using Role = OptionRole;
+using Id = OptionId;
+
+constexpr std::array<OptionSpec, option_count> table = {{
+    {Id::help,
+     "help",
+     false,
+     Role::print,
+     [](std::string_view, Read& r) { read_print(Id::help, r); },
+     {{{"--help", "show this text and exit"}}}},
+    {Id::version,
+     "version",
+     false,
+     Role::print,
+     [](std::string_view, Read& r) { read_print(Id::version, r); },
+     {{{"--version", "show the version and exit"}}}},
+    {Id::date,
+     "date",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.date = read_date(v); },
+     {{{"--date=Y-M-D",
+        "the date (the year may be negative or long:\n"
+        "--date=-0044-03-15); default: today's local date"}}}},
+    {Id::time,
+     "time",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.time = read_time(v); },
+     {{{"--time=H:M[:S]", "the clock time, seconds with decimals; default 12:00:00"}}}},
+    {Id::tdt,
+     "tdt",
+     false,
+     Role::compute,
+     [](std::string_view, Read& r) { r.request.tdt = true; },
+     {{{"--tdt", "the time is on TDT; default UT1"}}}},
+    {Id::now,
+     "now",
+     false,
+     Role::compute,
+     [](std::string_view, Read& r) { r.request.now = true; },
+     {{{"--now",
+        "the system clock's date and time in UTC, to the second,\n"
+        "as UT1 (not with --date, --time or --tdt)"}}}},
+    {Id::delta_t,
+     "delta-t",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.delta_t_seconds = read_quantity(v, "seconds"); },
+     {{{"--delta-t=S",
+        "Delta T = TDT - UT1 in seconds; default: the table's\n"
+        "value for the year, as the dialog offers it"}}}},
+    {Id::lat,
+     "lat",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.latitude = read_latitude(v); },
+     {{{"--lat=A",
+        "the latitude: 40N, 40:30N, 40:30.5N, 40.5N, 33:52.2S, or\n"
+        "signed decimal degrees, north positive (-33.87)"}}}},
+    {Id::lon,
+     "lon",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.longitude = read_longitude(v); },
+     {{{"--lon=A",
+        "the longitude: 151:13E, 75W, 75:10.5w, or signed decimal\n"
+        "degrees, east positive (151.2); at most 180 degrees"}}}},
+    {Id::zone,
+     "zone",
+     true,
+     Role::compute,
+     read_zone_option,
+     {{{"--zone=H",
+        "the standard zone, hours east of Greenwich, -12 to 14,\n"
+        "fractions allowed; default: the whole hour nearest\n"
+        "longitude / 15, as the dialog offers it"},
+       {"--zone=local",
+        "the offset of the system's time zone (TZ) at that date\n"
+        "and time (in a table, at each day's noon), daylight\n"
+        "saving included (not with --dst)"}}}},
+    {Id::dst,
+     "dst",
+     false,
+     Role::compute,
+     [](std::string_view, Read& r) { r.request.dst = true; },
+     {{{"--dst", "one hour of daylight saving on top of the zone"}}}},
+    {Id::screens,
+     "screens",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.screens = read_screens(v); },
+     {{{"--screens=LIST",
+        "the screens to write, a comma list of 1, 2 and 3;\n"
+        "default 1,2,3 (not with --days or --format=csv)"}}}},
+    {Id::format,
+     "format",
+     true,
+     Role::compute,
+     read_format,
+     {{{"--format=F", "text (default), json or csv"}}}},
+    {Id::days,
+     "days",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.days = read_days(v); },
+     {{{"--days=N", "a table of N days (1 to 36600) from the date"}}}},
+    {Id::chart,
+     "chart",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) {
+       if (v.empty()) throw OptionRefusal{"the chart needs a file name"};
+       r.request.chart_file = v;
+     },
+     {{{"--chart=FILE",
+        "with --days: an SVG chart of those days, written to FILE\n"
+        "(--chart=-: standard output, in place of the table)"}}}},
+    {Id::events,
+     "events",
+     true,
+     Role::setting,
+     read_events,
+     {{{"--events=M",
+        "observer or greenwich: how the transit, the rise, set and\n"
+        "twilights are found. observer, the default from options:\n"
+        "at the observer's meridian over the date in zone time,\n"
+        "with the Sun as seen from the observer, so that a sunrise\n"
+        "asked for is the observer's own. greenwich, the default\n"
+        "of the dialog: the screens' method, found for Greenwich\n"
+        "and moved by the time offset, so that the dialog's\n"
+        "screens stay as they always were"}}}},
+    {Id::sight,
+     "sight",
+     false,
+     Role::setting,
+     [](std::string_view, Read& r) { r.sextant_sight = true; },
+     {{{"--sight",
+        "reduce a sextant sight as well; without the dialog\n"
+        "its values are these (each needs --sight):"}}}},
+    {Id::hs,
+     "hs",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { read_sextant_altitude(v, r.request.sight); },
+     {{{"--hs=D:M",
+        "the sextant altitude as read, 30:05.5 or 30.0917\n"
+        "degrees; default 0"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) {
+       to.hs_degrees = from.hs_degrees;
+       to.hs_minutes = from.hs_minutes;
+     }},
+    {Id::limb,
+     "limb",
+     true,
+     Role::compute,
+     read_limb,
+     {{{"--limb=L", "lower (default) or upper: the limb on the horizon"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) { to.limb = from.limb; }},
+    {Id::index_error,
+     "index-error",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) {
+       r.request.sight.index_error_arcmin = read_quantity(v, "minutes");
+     },
+     {{{"--index-error=MIN", "the index error in minutes, + on the arc; default 0"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) {
+       to.index_error_arcmin = from.index_error_arcmin;
+     }},
+    {Id::eye,
+     "eye",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.sight.eye_height_m = read_quantity(v, "metres"); },
+     {{{"--eye=M", "the height of eye in metres; default 0"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) {
+       to.eye_height_m = from.eye_height_m;
+     }},
+    {Id::horizon,
+     "horizon",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.sight.horizon = read_horizon(v); },
+     {{{"--horizon=H",
+        "sea (default), artificial, or the distance in nautical\n"
+        "miles to a shore line below the Sun"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) { to.horizon = from.horizon; }},
+    {Id::temperature,
+     "temperature",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) {
+       r.request.sight.temperature_c = read_quantity(v, "degrees celsius");
+     },
+     {{{"--temperature=C", "the air temperature in degrees Celsius; default 10"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) {
+       to.temperature_c = from.temperature_c;
+     }},
+    {Id::pressure,
+     "pressure",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) {
+       r.request.sight.pressure_mb = read_quantity(v, "millibars");
+     },
+     {{{"--pressure=MB", "the air pressure in millibars; default 1010"}}},
+     [](const SextantSightAnswers& from, SextantSightAnswers& to) {
+       to.pressure_mb = from.pressure_mb;
+     }},
+}};
+
+// option_spec finds a row by its place.
+constexpr bool rows_in_order() {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (static_cast<std::size_t>(table[i].id) != i) return false;
+  return true;
+}
+static_assert(rows_in_order(), "the table's rows follow OptionId");
+
+// ---- the rules ----
+
+// --now is the date and the time: not with --date, --time or --tdt (the
+// first of them named).
+std::string now_alone(const Read& r) {
+  if (!r.given(Id::now)) return "";
+  for (const Id other : {Id::date, Id::time, Id::tdt})
+    if (r.given(other))
+      return "--now: not with --" + std::string(option_spec(other).name) +
+             " (--now is the date and time)";
+  return "";
+}
+
+std::string local_zone_without_daylight_saving(const Read& r) {
+  if (r.request.zone_local && r.given(Id::dst))
+    return "--zone=local: not with --dst (the local offset includes daylight saving)";
+  return "";
+}
+
+std::string chart_needs_days(const Read& r) {
+  if (r.given(Id::chart) && !r.given(Id::days))
+    return r.as_given(Id::chart) + ": needs --days (the chart is of a table of days)";
+  return "";
+}
+
+std::string screens_not_with_days(const Read& r) {
+  if (r.given(Id::screens) && r.given(Id::days))
+    return r.as_given(Id::screens) + ": not with --days";
+  return "";
+}
+
+std::string screens_not_with_csv(const Read& r) {
+  if (r.given(Id::screens) && r.request.format == OutputFormat::csv)
+    return r.as_given(Id::screens) + ": not with --format=csv (the row is screen 3's)";
+  return "";
+}
+
+// The sextant's values need --sight; the first given is named.
+std::string sextant_needs_sight(const Read& r) {
+  if (!r.sextant_order.empty() && !r.sextant_sight)
+    return r.as_given(r.sextant_order.front()) +
+           ": needs --sight (the value is of a sextant sight)";
+  return "";
+}
+
+// The sextant's values in the order given, each checked by the sight group's
+// check on the first defaults with the horizon given (whose kind sets the
+// range of Hs): the first that fails.
+std::string sextant_values(const Read& r) {
+  const SextantSightAnswers& all = r.request.sight;
+  SextantSightAnswers base;
+  if (horizon_of(all.horizon)) base.horizon = all.horizon;
+  for (const Id id : r.sextant_order) {
+    SextantSightAnswers one = base;
+    option_spec(id).sextant_fields(all, one);
+    const std::string message = sextant_sight_check(one);
+    if (!message.empty()) return r.as_given(id) + ": " + lower(message);
+  }
+  return "";
+}
+
+std::string place_given(const Read& r) {
+  for (const Id id : {Id::lat, Id::lon})
+    if (!r.given(id))
+      return "--" + std::string(option_spec(id).name) +
+             ": missing (the place needs --lat and --lon)";
+  return "";
+}
+
+std::string daylight_saving_fits_zone(const Read& r) {
+  if (!r.given(Id::dst) || !r.request.zone_entry) return "";
+  const std::string message = daylight_saving_check(*r.request.zone_entry, "Y");
+  if (message.empty()) return "";
+  return "--dst with " + r.as_given(Id::zone) + ": " + lower(message);
+}
+
+constexpr OptionRule rules[] = {
+    {now_alone},
+    {local_zone_without_daylight_saving},
+    {chart_needs_days},
+    {screens_not_with_days},
+    {screens_not_with_csv},
+    {sextant_needs_sight},
+    {sextant_values},
+    {place_given},
+    {daylight_saving_fits_zone},
+};
+
+// The column of the help's explanations, counted from 1.
+constexpr std::size_t help_text_column = 21;
+
+}  // namespace
+
+std::span<const OptionSpec> option_table() {
+  return table;
+}
+
+const OptionSpec& option_spec(OptionId id) {
+  return table[static_cast<std::size_t>(id)];
+}
+
+std::span<const OptionRule> option_rules() {
+  return rules;
+}
+
+std::string options_help() {
+  const std::string indent(help_text_column - 1, ' ');
+  std::string out;
+  for (const OptionSpec& spec : table) {
+    for (const OptionHelp& entry : spec.help) {
+      if (entry.synopsis.empty()) continue;
+      std::string line = "  " + std::string(entry.synopsis);
+      line.resize(std::max(line.size() + 1, indent.size()), ' ');
+      std::string_view text = entry.text;
+      for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+        out += line + std::string(text.substr(0, end)) + "\n";
+        text.remove_prefix(end + 1);
+        line = indent;
+      }
+      out += line + std::string(text) + "\n";
+    }
+  }
+  return out;
+}
+
+}  // namespace velmorand

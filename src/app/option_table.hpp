@@ -1,0 +1,114 @@
+#pragma once
+// The command line's options, declared once: each option's name, its value's
+// grammar and check, what it does to the kind of run, its help lines, and the
+// rules between options (exclusions and requirements), in the order they are
+// checked. The parser (options.cpp), the help text and the tests walk these
+// tables.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/options.hpp"
+
+namespace velmorand {
+
+// Every option, in the order of the table (and of the help text).
+enum class OptionId {
+  help,
+  version,
+  date,
+  time,
+  tdt,
+  now,
+  delta_t,
+  lat,
+  lon,
+  zone,
+  dst,
+  screens,
+  format,
+  days,
+  chart,
+  events,
+  sight,
+  hs,
+  limb,
+  index_error,
+  eye,
+  horizon,
+  temperature,
+  pressure,
+};
+inline constexpr std::size_t option_count = static_cast<std::size_t>(OptionId::pressure) + 1;
+
+// What an option given makes of the run.
+enum class OptionRole {
+  print,    // --help, --version: a text on standard output, and the end
+  setting,  // --events, --sight: the dialog takes them too
+  compute,  // one pass or a table without the dialog
+};
+
+// The options of a command line as they are read: the request they make, and
+// which were given as what.
+struct OptionsRead {
+  OptionRequest request;
+  bool sextant_sight = false;               // --sight
+  std::optional<EventMethod> event_method;  // --events, as given
+  std::optional<OptionId> first_print;      // --help or --version, the first given
+  // "--name=value" (the value as shown_value shows it) or "--name" for an
+  // option that takes none, of each option given, the last of each; empty
+  // when it was not given.
+  std::array<std::string, option_count> given_as;
+  // The sextant sight's options in the order given, the last of each kept.
+  std::vector<OptionId> sextant_order;
+
+  bool given(OptionId id) const { return !given_as[static_cast<std::size_t>(id)].empty(); }
+  const std::string& as_given(OptionId id) const { return given_as[static_cast<std::size_t>(id)]; }
+};
+
+// One entry of the help text: the option as written and its explanation.
+struct OptionHelp {
+  std::string_view synopsis;  // "--date=Y-M-D"
+  std::string_view text;      // the explanation's lines, joined by '\n'
+};
+
+struct OptionSpec {
+  OptionId id;
+  std::string_view name;  // without the dashes
+  bool takes_value;
+  OptionRole role;
+  // The value's grammar and check: sets what the option gives in `into`, or
+  // throws OptionRefusal with the check's text.
+  void (*read)(std::string_view value, OptionsRead& into);
+  // The help entries (one, or two where an option has two forms).
+  std::array<OptionHelp, 2> help;
+  // For the sextant sight's options: copies the option's own fields of the
+  // sight group's answers, so that each is checked by the group's check on
+  // the first defaults (sextant_sight_refusal).
+  void (*sextant_fields)(const SextantSightAnswers& from, SextantSightAnswers& to) = nullptr;
+};
+
+// The options, in order.
+std::span<const OptionSpec> option_table();
+const OptionSpec& option_spec(OptionId id);
+
+// A rule between options: the refusal line (without "velmorand: ") when the
+// options read break it, else empty.
+struct OptionRule {
+  std::string (*refusal)(const OptionsRead& read);
+};
+
+// The rules of a run without the dialog, in the order they are checked.
+std::span<const OptionRule> option_rules();
+
+// The help text's list of options: each entry "  " and its synopsis, the
+// explanation from column 21 (after a blank when the synopsis reaches it),
+// its further lines indented to that column.
+std::string options_help();
+
+}  // namespace velmorand
