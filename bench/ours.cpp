@@ -93,7 +93,6 @@ std::vector<ObserverDay> seeded_days() {
 
 void BM_day_events_screens(benchmark::State& st) {
   static const std::vector<ObserverDay> days = seeded_days();
-  const EventTable table = prepare_event_table();
   std::size_t i = 0;
   for (auto _ : st) {
     const ObserverDay& d = days[i++ % days.size()];
@@ -101,16 +100,15 @@ void BM_day_events_screens(benchmark::State& st) {
                            .latitude_deg = d.latitude_deg,
                            .time_offset_hours = time_offset_hours(d.longitude_deg, d.zone_hours)};
     benchmark::DoNotOptimize(compute_meridian_passage(place, 0));
-    benchmark::DoNotOptimize(run_event_search(place, table, {}));
+    benchmark::DoNotOptimize(run_event_search(place, {}));
   }
 }
 BENCHMARK(BM_day_events_screens);
 
 void BM_day_events_observer(benchmark::State& st) {
   static const std::vector<ObserverDay> days = seeded_days();
-  const EventTable table = prepare_event_table();
   std::size_t i = 0;
-  for (auto _ : st) benchmark::DoNotOptimize(find_observer_events(days[i++ % days.size()], table));
+  for (auto _ : st) benchmark::DoNotOptimize(find_observer_events(days[i++ % days.size()]));
 }
 BENCHMARK(BM_day_events_observer);
 

@@ -70,16 +70,14 @@ double time_one_pass_ns() {
 }
 
 void search_events_once() {
-  static const EventTable table = prepare_event_table();
   const PassResult& r = states().computed.result;
   const PassInput& o = r.input;
   const EventPlace place{.date = {o.date, o.delta_t_seconds},
                          .latitude_deg = o.latitude_deg,
                          .time_offset_hours = r.events.time_offset_hours};
-  benchmark::DoNotOptimize(
-      run_event_search(place, table,
-                       {.previous_event_time_hours = states().base.carry.previous_event_time_hours,
-                        .previous_zn_deg = r.events.passage.true_azimuth_deg}));
+  benchmark::DoNotOptimize(run_event_search(
+      place, {.previous_event_time_hours = states().base.carry.previous_event_time_hours,
+              .previous_zn_deg = r.events.passage.true_azimuth_deg}));
 }
 
 std::size_t write_three_screens() {

@@ -7,11 +7,6 @@ namespace velmorand {
 
 namespace {
 
-const EventTable& event_table() {
-  static const EventTable table = prepare_event_table();
-  return table;
-}
-
 // The observer's transit, events and daylight in place of the screens' own:
 // TRAN with its altitude, side and day mark (the equations of time and E-T,
 // the Greenwich meridian's, stay), the eight events and DUR.
@@ -24,8 +19,8 @@ void take_observer_events(EventsResult& e, const ObserverEvents& found) {
   p.transit_side = found.transit.transit_side;
   EventSearchResult& s = e.search;
   s.events = found.events;
-  const EventResult& rise = s.events[index_of(EventKind::sun)];
-  const EventResult& set = s.events[event_kind_count + index_of(EventKind::sun)];
+  const EventResult& rise = s.events[event_index(EventKind::sun, EventDirection::morning)];
+  const EventResult& set = s.events[event_index(EventKind::sun, EventDirection::evening)];
   s.sunrise_ut_hours = rise.event_ut_hours;
   s.sunset_ut_hours = set.event_ut_hours;
   s.daylight_duration_hours = found.daylight_duration_hours;
@@ -75,8 +70,7 @@ PassOutcome compute_pass(const PassInput& input, const PassCarry& carry,
     take_observer_events(e, find_observer_events({.date = place.date,
                                                   .latitude_deg = o.latitude_deg,
                                                   .longitude_deg = o.longitude_deg,
-                                                  .zone_hours = r.zone_hours},
-                                                 event_table()));
+                                                  .zone_hours = r.zone_hours}));
     // Nothing of the observer's events depends on a pass before: the carry
     // goes on as it came, so that every pass of the run is worked from its
     // observation alone (the first pass's carry, 0, throughout the run).
@@ -84,9 +78,8 @@ PassOutcome compute_pass(const PassInput& input, const PassCarry& carry,
     e.search.previous_event_time_hours = carry.previous_event_time_hours;
     return out;
   }
-  e.search = run_event_search(place, event_table(),
-                              {.previous_event_time_hours = carry.previous_event_time_hours,
-                               .previous_zn_deg = e.passage.true_azimuth_deg});
+  e.search = run_event_search(place, {.previous_event_time_hours = carry.previous_event_time_hours,
+                                      .previous_zn_deg = e.passage.true_azimuth_deg});
 
   out.carry.true_azimuth_deg = e.search.events.back().true_azimuth_deg;
   out.carry.previous_event_time_hours = e.search.previous_event_time_hours;

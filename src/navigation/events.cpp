@@ -61,16 +61,6 @@ TrialSun sun_at(const EventDate& date, double date_jd, double ut1_day_fraction) 
 
 }  // namespace
 
-EventTable prepare_event_table() {
-  // Zenith distances of the Sun's centre: sunrise and sunset at 90 deg 50'
-  // (34' of horizontal refraction and 16' of semi-diameter, written to ten
-  // decimals), then civil, nautical and astronomical twilight at 6, 12 and 18
-  // degrees below the horizon.
-  EventTable t;
-  t.event_zenith_deg = {90.8333333333, 96, 102, 108};
-  return t;
-}
-
 TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction) {
   return sun_at(date, date_julian_day(date), ut1_day_fraction);
 }
@@ -171,8 +161,7 @@ double day_offset(EventDay day) {
   return day == EventDay::following ? 1 : day == EventDay::previous ? -1 : 0;
 }
 
-EventSearchResult run_event_search(const EventPlace& place, const EventTable& table,
-                                   const EventSearchStart& start) {
+EventSearchResult run_event_search(const EventPlace& place, const EventSearchStart& start) {
   EventSearchResult out;
   const EventDate& date = place.date;
   const double latitude_deg = place.latitude_deg;
@@ -187,12 +176,15 @@ EventSearchResult run_event_search(const EventPlace& place, const EventTable& ta
   carry.true_azimuth_deg = start.previous_zn_deg;
 
   for (std::size_t n = 0; n < out.events.size(); ++n) {
+    const EventKindSpec& spec = event_kinds[n];
     EventResult& e = out.events[n];
-    e.event_direction = n < event_kind_count ? EventDirection::morning : EventDirection::evening;
-    e.kind = static_cast<EventKind>(n % event_kind_count);
-    if (n == event_kind_count) carry.day_fraction = evening_start_day_fraction;
+    e.event_direction = spec.direction;
+    e.kind = spec.kind;
+    // The evening events start from 18 h.
+    if (n > 0 && spec.direction != event_kinds[n - 1].direction)
+      carry.day_fraction = evening_start_day_fraction;
 
-    const double z0_rad = table.event_zenith_deg[index_of(e.kind)] / deg_per_rad;
+    const double z0_rad = spec.event_zenith_deg / deg_per_rad;
     geometry.cos_z0 = std::cos(z0_rad);
     const Settled settled = iterate_event(date, date_jd, geometry, e.event_direction, carry);
     e.status = settled.status;
@@ -209,8 +201,10 @@ EventSearchResult run_event_search(const EventPlace& place, const EventTable& ta
     e.computed_altitude_deg = sight.hc_deg;
     e.true_azimuth_deg = sight.zn_deg;
 
-    if (n == 0) out.sunrise_ut_hours = settled.time_hours;
-    if (n == event_kind_count) out.sunset_ut_hours = settled.time_hours;
+    if (n == event_index(EventKind::sun, EventDirection::morning))
+      out.sunrise_ut_hours = settled.time_hours;
+    if (n == event_index(EventKind::sun, EventDirection::evening))
+      out.sunset_ut_hours = settled.time_hours;
     set_zone_time(e, settled.time_hours, place.time_offset_hours);
   }
 

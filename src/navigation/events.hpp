@@ -6,31 +6,11 @@
 #include <array>
 #include <cstddef>
 
+#include "navigation/event_kinds.hpp"
 #include "sun/sun_place.hpp"
 #include "timescales/julian_day.hpp"
 
 namespace velmorand {
-
-// The four events of each half of the day, in the order of the search.
-enum class EventKind { sun, civil_twilight, nautical_twilight, astronomical_twilight };
-inline constexpr std::size_t event_kind_count = 4;
-
-// The position of a kind in the tables indexed by EventKind, 0..3.
-constexpr std::size_t index_of(EventKind kind) {
-  return static_cast<std::size_t>(kind);
-}
-
-// Indexed by EventKind: sunrise/sunset, civil, nautical, astronomical twilight.
-struct EventTable {
-  std::array<double, event_kind_count>
-      event_zenith_deg{};  // zenith distance of the Sun's centre, degrees
-};
-
-// The zenith distances of the four events: 90.8333333333 degrees for sunrise
-// and sunset (the 90 deg 50' horizon: 34' of horizontal refraction and 16' of
-// semi-diameter, as a ten-decimal number), 96, 102 and 108 degrees for civil,
-// nautical and astronomical twilight (6, 12 and 18 degrees below the horizon).
-EventTable prepare_event_table();
 
 // The Sun at a trial instant on the entered date.
 struct TrialSun {
@@ -76,8 +56,6 @@ TrialSun sun_at_trial_instant(const EventDate& date, double ut1_day_fraction);
 // at 15 degrees an hour. Not reduced.
 double time_offset_hours(double longitude_deg, double zone_hours);
 
-// Morning events (sunrise, twilight begins) or evening events (sunset, twilight ends).
-enum class EventDirection { morning, evening };
 // Found, or the Sun's centre stays below or above the event's altitude all day;
 // not_on_date (found at the observer only) when it crosses the altitude on the
 // date only in the other direction; unsettled when the search stopped at its
@@ -114,8 +92,8 @@ struct EventResult {
 inline constexpr int max_event_iterations = 50;
 
 struct EventSearchResult {
-  std::array<EventResult, 8> events{};  // sunrise, three twilight begins, sunset, three ends
-  double sunrise_ut_hours = 0;          // UT1 hours at the Greenwich meridian
+  std::array<EventResult, event_count> events{};  // in the order of event_kinds
+  double sunrise_ut_hours = 0;                    // UT1 hours at the Greenwich meridian
   double sunset_ut_hours = 0;
   double daylight_duration_hours = 0;  // sunset - sunrise, at most 24, no lower limit
   // The trial time of the last iteration, where the next search starts.
@@ -133,11 +111,12 @@ struct EventSearchStart {
   double previous_zn_deg = 0;
 };
 
-// The eight events of the entered date at the place's latitude, in order:
-// sunrise and the three twilight begins searched from 6 h UT1, then sunset and
-// the three ends from 18 h, each search starting where the one before stopped.
-// Given: the place (date, latitude and time offset), the event table and the
-// start (EventSearchStart).
+// The events of the entered date at the place's latitude, in the order of
+// event_kinds: sunrise and the three twilight begins searched from 6 h UT1,
+// then sunset and the three ends from 18 h, each search starting where the one
+// before stopped.
+// Given: the place (date, latitude and time offset) and the start
+// (EventSearchStart); each event's zenith distance z0 is its row's.
 // Method: fixed-point iteration on the UT1 time of day. At each trial instant
 // the Sun's declination gives the hour angle t at which its centre reaches the
 // zenith distance z0 (cos t = (cos z0 - sin dec sin lat) / (cos lat |cos dec|),
@@ -150,8 +129,7 @@ struct EventSearchStart {
 // turns it into zone time, moved into 0..24 by one day at most (exactly 24
 // stays). The azimuth is the sight reduction at hour angle 360 + t (morning,
 // east) or -t (evening, west).
-EventSearchResult run_event_search(const EventPlace& place, const EventTable& table,
-                                   const EventSearchStart& start);
+EventSearchResult run_event_search(const EventPlace& place, const EventSearchStart& start);
 
 // The Sun's meridian passage on the entered date.
 struct MeridianPassage {

@@ -377,7 +377,7 @@ TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, do
 
 }  // namespace
 
-ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& table) {
+ObserverEvents find_observer_events(const ObserverDay& d) {
   ObserverEvents out;
   // The date in UT1 hours from 0 h UT1 of the date.
   const double first_u = -d.zone_hours;
@@ -399,17 +399,19 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
 
   std::vector<Crossing> sunrise_level;
   double sunrise_sine = 0;
+  // Each kind's level is scanned once, for its morning and its evening event.
   for (std::size_t k = 0; k < event_kind_count; ++k) {
-    const double altitude_deg = 90 - table.event_zenith_deg[k];  // topocentric
+    const EventKind kind = event_kinds[k].kind;
+    const double altitude_deg = 90 - event_kinds[k].event_zenith_deg;  // topocentric
     const double level =
         std::sin(geocentric_altitude_for_topocentric_deg(altitude_deg, hp_deg) / deg_per_rad);
-    if (k == index_of(EventKind::sun)) sunrise_sine = level;
+    if (kind == EventKind::sun) sunrise_sine = level;
     std::vector<Crossing> crossings = CrossingScan(p, level).run(samples);
-    for (int evening = 0; evening <= 1; ++evening) {
-      EventResult& e = out.events[event_kind_count * static_cast<std::size_t>(evening) + k];
-      e.event_direction = evening ? EventDirection::evening : EventDirection::morning;
-      e.kind = static_cast<EventKind>(k);
-      const bool rising = !evening;
+    for (const EventDirection direction : {EventDirection::morning, EventDirection::evening}) {
+      EventResult& e = out.events[event_index(kind, direction)];
+      e.event_direction = direction;
+      e.kind = kind;
+      const bool rising = direction == EventDirection::morning;
       const auto first = std::find_if(crossings.begin(), crossings.end(),
                                       [rising](const Crossing& c) { return c.rising == rising; });
       if (first == crossings.end()) {
@@ -428,9 +430,9 @@ ObserverEvents find_observer_events(const ObserverDay& d, const EventTable& tabl
       e.true_azimuth_deg = r.place.sight.zn_deg;
       e.computed_altitude_deg = r.place.sight.hc_deg;
       // The day's length from the refined crossings where they are the events.
-      if (k == index_of(EventKind::sun)) first->u = r.place.ut1_hours;
+      if (kind == EventKind::sun) first->u = r.place.ut1_hours;
     }
-    if (k == index_of(EventKind::sun)) sunrise_level = crossings;
+    if (kind == EventKind::sun) sunrise_level = crossings;
   }
 
   // Daylight: the runs of the date above the sunrise altitude.

@@ -46,7 +46,7 @@ struct ObserverEvents {
   // values. An event with no crossing of its direction on the date is
   // always_above, always_below or not_on_date, with time, azimuth and
   // altitude 0.
-  std::array<EventResult, 8> events{};
+  std::array<EventResult, event_count> events{};
   // The time on the date with the topocentric altitude above the sunrise
   // altitude, hours, 0..24.
   double daylight_duration_hours = 0;
@@ -59,10 +59,10 @@ struct ObserverEvents {
 //   day    the observer's calendar date, Delta T, latitude, longitude and zone;
 //          the date runs from 0 h to 24 h zone time, that is from -zone_hours to
 //          24 - zone_hours UT1 hours from 0 h UT1 of the date
-//   table  the zenith distances of the Sun's centre at the events
-//          (prepare_event_table): the event altitudes are 90 - z, -0 deg 50'
-//          for sunrise and sunset, -6, -12 and -18 degrees for the twilights,
-//          each compared with the topocentric altitude of the Sun's centre
+//          the events are those of event_kinds: their altitudes 90 - z of
+//          their zenith distances z, -0 deg 50' for sunrise and sunset, -6,
+//          -12 and -18 degrees for the twilights, each compared with the
+//          topocentric altitude of the Sun's centre
 // Returned (ObserverEvents):
 //   transit  the first instant of the date at which the Sun's local hour angle
 //          (westward) is 0, or, when the date has none (a zone about half a day
@@ -134,6 +134,6 @@ struct ObserverEvents {
 //      without such a step is unsettled); the instant of the last evaluation
 //      is returned with that place's azimuth and altitude, so it lies within
 //      0.1 s of the crossing of the place at the instant.
-ObserverEvents find_observer_events(const ObserverDay& day, const EventTable& table);
+ObserverEvents find_observer_events(const ObserverDay& day);
 
 }  // namespace velmorand

@@ -23,8 +23,8 @@ std::string number_field(double x) {
 std::string csv_header(bool sextant) {
   std::string h =
       "date,weekday,zone_in_force_h,transit_time,transit_day,transit_altitude_deg,transit_side";
-  for (std::size_t i = 0; i < 8; ++i) {
-    const std::string k(event_key(i));
+  for (const EventKindSpec& spec : event_kinds) {
+    const std::string k(spec.key);
     h += "," + k + "_time," + k + "_day," + k + "_status," + k + "_azimuth_deg";
   }
   h += ",daylight,daylight_h,method";

@@ -114,13 +114,6 @@ std::string entry_clock_text(const ClockTime& clock) {
   return out + seconds;
 }
 
-std::string_view event_key(std::size_t index) {
-  static constexpr std::array<std::string_view, 8> keys = {
-      "rise", "civil_begin", "nautical_begin", "astronomical_begin",
-      "set",  "civil_end",   "nautical_end",   "astronomical_end"};
-  return index < keys.size() ? keys[index] : "";
-}
-
 std::string_view status_key(const EventResult& event) {
   switch (event.status) {
     case EventStatus::always_above:

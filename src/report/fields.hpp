@@ -27,11 +27,6 @@ std::string minute_text(double hours, bool is_signed = false);
 // decimals when there are any.
 std::string entry_clock_text(const ClockTime& clock);
 
-// The event names of the reports, in the order of EventsResult's events:
-// rise, civil_begin, nautical_begin, astronomical_begin, set, civil_end,
-// nautical_end, astronomical_end.
-std::string_view event_key(std::size_t index);
-
 // The event's status: found, always_above, always_below, not_on_date, or
 // unsettled when the search stopped at its last allowed step.
 std::string_view status_key(const EventResult& event);

@@ -188,7 +188,7 @@ void sextant_group(W& w, const SextantSight& sight) {
 template <class W>
 void event_object(W& w, const EventResult& e, std::size_t index, double zone_hours) {
   w.StartObject();
-  field(w, "name", event_key(index));
+  field(w, "name", event_kinds[index].key);
   field(w, "status", status_key(e));
   if (has_time(e.status)) {  // found or unsettled: the time as printed
     field(w, "zone_time", clock_text(e.event_time_hours));

@@ -78,8 +78,8 @@ std::string table_heading(const PassResult& first, EventMethod method) {
   s.end_line();
   // Column heads over the cells of table_row.
   std::string heads = " DATE       DAY  TRAN     ";
-  for (const char* name : {"RISE", "CIVI", "NAUT", "ASTR", "SET", "CIVI", "NAUT", "ASTR"}) {
-    std::string cell = std::string("  ") + name;
+  for (const EventKindSpec& spec : event_kinds) {
+    std::string cell = "  " + std::string(spec.head);
     cell.resize(event_cell + 1, ' ');
     heads += cell;
   }

@@ -14,24 +14,10 @@ namespace {
 
 constexpr int value_column = 9;  // sign or day mark of the times
 
-// Indexed by EventKind, as the event table.
-// clang-format off
-constexpr std::array<std::string_view, event_kind_count> event_names    = {"SUN",     "CIVIL TWILIGHT", "NAUTICAL TWILIGHT", "ASTRONOMICAL TWILIGHT"};
-constexpr std::array<std::string_view, event_kind_count> morning_labels = {" RISE =", " CIVI =",        " NAUT =",           " ASTR ="};
-constexpr std::array<std::string_view, event_kind_count> evening_labels = {" SET  =", " CIVI =",        " NAUT =",           " ASTR ="};
-// clang-format on
-
 // The labels of the two equation-of-time lines, at 0 h and 12 h UT1 as the
 // passage's equation_of_time_hours.
 constexpr std::array<std::string_view, 2> passage_labels = {"     00 HR, GMT, MIDNIGHT",
                                                             "     12 HR, GMT, NOON"};
-
-// RISE or SET for the Sun itself, BEGIN or END for a twilight.
-std::string_view event_word(const EventResult& e) {
-  const bool morning = e.event_direction == EventDirection::morning;
-  if (e.kind == EventKind::sun) return morning ? "RISE" : "SET";
-  return morning ? "BEGIN" : "END";
-}
 
 // The mark of a time's day before its digits: "f" following, "p" previous,
 // a blank for the entered date.
@@ -50,10 +36,6 @@ std::string_view day_text(EventDay day) {
 
 std::string_view place_text(double longitude_deg, double zone_hours) {
   return longitude_deg == 0 && zone_hours == 0 ? ", GMT" : ", LOCAL TIME";
-}
-
-std::string_view event_name(EventKind kind) {
-  return event_names[index_of(kind)];
 }
 
 void write_events_header(Screen& screen, const PassResult& pass) {
@@ -105,10 +87,9 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
 }
 
 void write_event_line(Screen& screen, const EventResult& e, std::string_view place) {
-  const std::size_t k = index_of(e.kind);
+  const EventKindSpec& spec = event_kinds[event_index(e.kind, e.event_direction)];
   if (has_time(e.status)) {
-    screen.write(e.event_direction == EventDirection::morning ? morning_labels[k]
-                                                              : evening_labels[k]);
+    screen.write(spec.label);
     screen.move_to_column(value_column);
     screen.write(day_mark(e.event_day));
     write_hms(screen, e.event_time_hours, 2, 0);
@@ -116,9 +97,9 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
     write_number_with_mask(screen, "###", e.true_azimuth_deg);
     screen.write(")");
     screen.move_to_column(explanation_column);
-    screen.write(event_names[k]);
+    screen.write(spec.event_name);
     screen.write(" ");
-    screen.write(event_word(e));
+    screen.write(spec.event_word);
     screen.write(place);
     screen.write(day_text(e.event_day));
     screen.end_line();
@@ -127,9 +108,9 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
                  : e.status == EventStatus::always_above ? " ALWAYS ABOVE"
                                                          : " NOT THIS DAY");
     screen.move_to_column(explanation_column);
-    screen.write(event_names[k]);
+    screen.write(spec.event_name);
     screen.write(" ");
-    screen.write(event_word(e));
+    screen.write(spec.event_word);
     screen.end_line();
   }
 }

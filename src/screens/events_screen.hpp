@@ -12,10 +12,6 @@ namespace velmorand {
 // ", GMT" at longitude 0 in zone 0, ", LOCAL TIME" otherwise.
 std::string_view place_text(double longitude_deg, double zone_hours);
 
-// The name of an event kind: "SUN", "CIVIL TWILIGHT", "NAUTICAL TWILIGHT",
-// "ASTRONOMICAL TWILIGHT".
-std::string_view event_name(EventKind kind);
-
 // Date, latitude, longitude, zone, and the meridian-passage heading.
 void write_events_header(Screen& screen, const PassResult& pass);
 // EQT at 0 h and 12 h, E-T, TRAN with the place text (and its day mark and

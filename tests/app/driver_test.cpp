@@ -75,7 +75,7 @@ TEST(Driver, WithTheSightItsScreenComesBetweenScreensTwoAndThree) {
   ScriptedConsole plain(one_pass);
   ASSERT_EQ(run_program(plain, {2026, 12, 22}), 0);
   ScriptedConsole console(dialog + "26\n0\nL\n-1.5\n4\nS\n\n\ny\ny\ny\nn\n");
-  EXPECT_EQ(run_program(console, {2026, 12, 22}, {.sextant_sight = true}), 0);
+  EXPECT_EQ(run_program(console, {2026, 12, 22}, {.pass = {}, .sextant_sight = true}), 0);
   const std::vector<std::string> p = pages_of(console.output());
   const std::vector<std::string> before = pages_of(plain.output());
   ASSERT_EQ(p.size(), 6u);
@@ -104,7 +104,7 @@ TEST(Driver, WithTheSightItsScreenComesBetweenScreensTwoAndThree) {
   ASSERT_EQ(predicted.substr(11, 2), "\xC2\xB0") << predicted;
   const std::string degrees = predicted.substr(8, 3), minutes = predicted.substr(13, 4);
   ScriptedConsole again(dialog + degrees + "\n" + minutes + "\nL\n-1.5\n4\nS\n\n\ny\ny\ny\nn\n");
-  EXPECT_EQ(run_program(again, {2026, 12, 22}, {.sextant_sight = true}), 0);
+  EXPECT_EQ(run_program(again, {2026, 12, 22}, {.pass = {}, .sextant_sight = true}), 0);
   const std::string intercept = line_with(pages_of(again.output())[4], " INT  =");
   EXPECT_TRUE(intercept.starts_with(" INT  =    0.0") || intercept.starts_with(" INT  =    0.1"))
       << intercept << " after Hs " << degrees << " " << minutes;

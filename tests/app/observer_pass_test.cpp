@@ -23,8 +23,7 @@ ObserverEvents found_for(const PassInput& o) {
       {.date = {.calendar_date = o.date, .delta_t_seconds = o.delta_t_seconds},
        .latitude_deg = o.latitude_deg,
        .longitude_deg = o.longitude_deg,
-       .zone_hours = zone_in_force_hours(o.zone)},
-      prepare_event_table());
+       .zone_hours = zone_in_force_hours(o.zone)});
 }
 
 // hh:mm:ss of hours in 0..24 rounded to the second, as the screen prints it

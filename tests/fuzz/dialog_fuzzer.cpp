@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The same typing without and with the sextant sight's group and screen.
   for (const bool sight : {false, true}) {
     velmorand::ScriptedConsole console(std::string(reinterpret_cast<const char*>(data), size));
-    const int status = velmorand::run_program(console, {2004, 9, 30}, {.sextant_sight = sight});
+    const int status =
+        velmorand::run_program(console, {2004, 9, 30}, {.pass = {}, .sextant_sight = sight});
     // The only two ways out: the user quits (nothing on standard error), or the
     // input ends elsewhere (exactly one line saying so).
     const bool ordinary = (status == 0 && console.errors().empty()) ||

@@ -23,7 +23,7 @@ struct Search {
 
 Search search(const EventDate& date, double latitude_deg, double longitude_deg, double zone) {
   const EventPlace place{date, latitude_deg, time_offset_hours(longitude_deg, zone)};
-  return {run_event_search(place, prepare_event_table(), {})};
+  return {run_event_search(place, {})};
 }
 
 constexpr EventDate equinox_2004{{2004, 3, 20}, 64.5};

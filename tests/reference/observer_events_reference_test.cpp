@@ -190,7 +190,6 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
                                 {"75-85", 75, 85},
                                 {"85-89.9", 85, 90}}};
   const int count = std::max(200, static_cast<int>(3000 * scale_from_environment()));
-  const EventTable table = prepare_event_table();
   double transit_worst_s = 0, transit_alt_worst = 0, dur_worst_s = 0;
   int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0, unsettled = 0;
   for (const Case& c : seeded_cases(count)) {
@@ -203,8 +202,7 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
     const ErfaDate ref(sun, first, last);
     const ObserverEvents ours =
         find_observer_events({double(c.year), double(c.month), double(c.day), delta_t,
-                              c.latitude_deg, c.longitude_deg, c.zone_hours},
-                             table);
+                              c.latitude_deg, c.longitude_deg, c.zone_hours});
     Band& band = *std::find_if(bands.begin(), bands.end(),
                                [&](const Band& b) { return std::fabs(c.latitude_deg) < b.high; });
     const auto where = [&](int k, bool morning) {
@@ -373,12 +371,11 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
 // given with its day mark; ERFA's hour angle has no zero on the date either.
 // Polar day and night: ALWAYS ABOVE or BELOW, DUR 24 h or 0.
 TEST(ObserverEventsReference, TransitOffTheDateAndPolarDayAndNight) {
-  const EventTable table = prepare_event_table();
   const double delta_t = 69.4;
   ObserverDay day{2020, 12, 22, delta_t, 40, 0, 0};
-  const double noon_ut = find_observer_events(day, table).transit.transit_ut_hours;
+  const double noon_ut = find_observer_events(day).transit.transit_ut_hours;
   day.zone_hours = 24 + 10.0 / 3600 - noon_ut;
-  const ObserverTransit t = find_observer_events(day, table).transit;
+  const ObserverTransit t = find_observer_events(day).transit;
   EXPECT_EQ(t.transit_day, EventDay::following);
   EXPECT_NEAR(t.transit_zone_hours * 3600, 10, 0.5);
 
@@ -397,8 +394,7 @@ TEST(ObserverEventsReference, TransitOffTheDateAndPolarDayAndNight) {
   };
   for (const Polar& p :
        {Polar{80, EventStatus::always_above, 24}, Polar{-80, EventStatus::always_below, 0}}) {
-    const ObserverEvents e =
-        find_observer_events({2021, 6, 21, delta_t, p.latitude_deg, 15, 1}, table);
+    const ObserverEvents e = find_observer_events({2021, 6, 21, delta_t, p.latitude_deg, 15, 1});
     EXPECT_EQ(e.events[0].status, p.status) << p.latitude_deg;
     EXPECT_EQ(e.events[4].status, p.status) << p.latitude_deg;
     EXPECT_EQ(e.daylight_duration_hours, p.daylight_hours) << p.latitude_deg;
@@ -451,7 +447,6 @@ TEST(ObserverEventsReference, SlowPolarCrossingsAgainstErfasTopocentricSun) {
   const Day days[] = {{2026, 4, 24, -(77 + 51.0 / 60), 166 + 40.0 / 60, 12},
                       {2026, 10, 23, -(77 + 51.0 / 60), 166 + 40.0 / 60, 12},
                       {2026, 8, 31, 69 + 39.0 / 60, 18 + 57.0 / 60, 1}};
-  const EventTable table = prepare_event_table();
   for (const Day& c : days) {
     ln_date date{c.year, c.month, c.day, 0, 0, 0.0};
     const double jd0 = ln_get_julian_day(&date);
@@ -463,8 +458,7 @@ TEST(ObserverEventsReference, SlowPolarCrossingsAgainstErfasTopocentricSun) {
     const ErfaDate ref(topocentric, first, last), ref_geo(geocentric, first, last);
     const ObserverEvents ours =
         find_observer_events({double(c.year), double(c.month), double(c.day), delta_t,
-                              c.latitude_deg, c.longitude_deg, c.zone_hours},
-                             table);
+                              c.latitude_deg, c.longitude_deg, c.zone_hours});
     std::printf("%04d-%02d-%02d lat %.3f:", c.year, c.month, c.day, c.latitude_deg);
     for (int k = 0; k < 4; ++k) {
       const double h0 = event_altitude_deg[std::size_t(k)];

@@ -92,7 +92,7 @@ std::array<ProgramEvent, 8> program_events(const Sample& s, double jd0, double d
   const EventPlace place{.date = {{double(s.year), double(s.month), double(s.day)}, delta_t},
                          .latitude_deg = s.latitude_deg,
                          .time_offset_hours = time_offset_hours(s.longitude_deg, 0)};
-  const EventSearchResult found = run_event_search(place, prepare_event_table(), {});
+  const EventSearchResult found = run_event_search(place, {});
   std::array<ProgramEvent, 8> out;
   for (std::size_t n = 0; n < out.size(); ++n) {
     const EventResult& e = found.events[n];

@@ -62,15 +62,11 @@ TEST(EventLine, LabelsWordsDayMarksAndAlwaysTexts) {
   for (const Case& c : cases) EXPECT_EQ(event_line(c.e, c.place), c.line);
 }
 
-TEST(EventLine, PlaceTextAndEventNames) {
+TEST(EventLine, PlaceText) {
   EXPECT_EQ(place_text(0, 0), ", GMT");
   EXPECT_EQ(place_text(-0.0, 0), ", GMT");
   EXPECT_EQ(place_text(0, 1), ", LOCAL TIME");
   EXPECT_EQ(place_text(0.1, 0), ", LOCAL TIME");
-  EXPECT_EQ(event_name(EventKind::sun), "SUN");
-  EXPECT_EQ(event_name(EventKind::civil_twilight), "CIVIL TWILIGHT");
-  EXPECT_EQ(event_name(EventKind::nautical_twilight), "NAUTICAL TWILIGHT");
-  EXPECT_EQ(event_name(EventKind::astronomical_twilight), "ASTRONOMICAL TWILIGHT");
 }
 
 TEST(PassageLines, TransitSideAndLabels) {
