@@ -21,29 +21,30 @@ CommandLineAction table_action(const char* days, const char* format) {
                                std::string("--days=") + days, std::string("--format=") + format});
 }
 
-// The observations of `n` successive days as the table's passes use them.
-std::vector<Observation> days_of(int n) {
+// The inputs of `n` successive days as the table's passes use them.
+std::vector<PassInput> days_of(int n) {
   const CommandLineAction a = table_action("1", "text");
-  Observation o = first_observation(a.request, 0, {2004, 1, 1}).observation;
+  DialogAnswers answers = first_answers(a.request, 0, {2004, 1, 1}).answers;
   DialogMemory memory;
-  std::vector<Observation> days;
+  std::vector<PassInput> days;
   for (int k = 0; k < n; ++k) {
-    if (k > 0) next_day(o);
-    o.ut1 = o.tdt = ClockTime{o.entry_hour, o.entry_minute, o.entry_second};
-    offer_delta_t(o, memory);
-    offer_zone(o, memory);
-    complete_observation(o);
-    days.push_back(o);
+    if (k > 0) next_day(answers);
+    offer_delta_t(answers, memory);
+    offer_zone(answers, memory);
+    days.push_back(pass_input(answers, false));
   }
   return days;
 }
 
+// The passes of a table's days, with the table's event method (a run from
+// options finds the events at the observer).
 void passes_alone(benchmark::State& st, int n) {
-  const std::vector<Observation> days = days_of(n);
+  const std::vector<PassInput> days = days_of(n);
+  const PassSettings settings = table_action("1", "text").settings.pass;
   for (auto _ : st) {
     PassCarry carry;
-    for (const Observation& o : days) {
-      const PassOutcome p = compute_pass(o, carry);
+    for (const PassInput& o : days) {
+      const PassOutcome p = compute_pass(o, carry, settings);
       carry = p.carry;
       benchmark::DoNotOptimize(p.result.events.search.daylight_duration_hours);
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +12,9 @@
 #include "app/dialog.hpp"
 #include "app/driver.hpp"
 #include "app/local_zone.hpp"
-#include "report/chart.hpp"
+#include "report/chart_report.hpp"
 #include "report/fields.hpp"
-#include "report/reports.hpp"
-#include "screens/names.hpp"
-#include "text/screen.hpp"
-#include "text/sexagesimal.hpp"
+#include "report/formats.hpp"
 #include "text/shown_value.hpp"
 
 namespace velmorand {
@@ -47,6 +46,22 @@ std::string noon_zone(const DialogAnswers& day, double& hours) {
 // A table goes out in pieces of about this many bytes as its days come, so
 // that a century's table is never held whole.
 constexpr std::size_t table_piece_bytes = 1 << 16;
+
+// One output of a table: its writer, where its text goes (false when the text
+// could not go, the message written), and what is ready and not yet sent.
+struct TableOutput {
+  std::unique_ptr<ReportWriter> writer;
+  std::function<bool(const std::string&)> send;
+  std::string text;
+
+  // Sends the text when a piece is ready, or all of it when `whole`.
+  bool send_ready(bool whole) {
+    if (!whole && text.size() < table_piece_bytes) return true;
+    const bool sent = send(text);
+    text.clear();
+    return sent;
+  }
+};
 
 }  // namespace
 
@@ -117,22 +132,6 @@ FirstAnswers first_answers(const OptionRequest& r, std::time_t now, const Calend
   return first;
 }
 
-// The place as the chart's title gives it: latitude and longitude in degrees
-// and minutes, as screen 2 writes them, with their letters.
-namespace {
-std::string place_text(const PassInput& in) {
-  Screen s;
-  write_dm(s, std::fabs(in.latitude_deg), 2, 1);  // the letters give the sides
-  s.write(latitude_letter(in.latitude_deg));
-  s.write(" ");
-  write_dm(s, std::fabs(in.longitude_deg), 3, 1);
-  s.write(longitude_letter(in.longitude_deg));
-  std::string text = s.take();
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
-}
-}  // namespace
-
 int run_from_options(const OptionRequest& r, const RunSettings& settings, std::time_t now,
                      const CalendarDate& today, std::FILE* out, std::FILE* err) {
   // The chart over the table's own file would leave neither whole.
@@ -165,22 +164,15 @@ int run_from_options(const OptionRequest& r, const RunSettings& settings, std::t
     return std::move(outcome.result);
   };
 
-  const EventMethod method = settings.pass.event_method;
-  std::string text;
+  const ReportChoice choice{.screens = r.screens,
+                            .method = settings.pass.event_method,
+                            .sextant = settings.sextant_sight,
+                            .zone_local = r.zone_local};
+  const FormatSpec& format = format_spec(r.format);
   if (r.days == 0) {
     const PassResult result = pass();
-    switch (r.format) {
-      case OutputFormat::text:
-        text = screens_text(result, r.screens);
-        break;
-      case OutputFormat::json:
-        text = pass_json(result, r.screens, method);
-        break;
-      case OutputFormat::csv:
-        text = csv_header(settings.sextant_sight) + csv_row(result, method);
-        break;
-    }
-    return write_output(text, out, err);
+    const std::unique_ptr<ReportWriter> writer = format.one_pass(choice);
+    return write_output(writer->head(result) + writer->pass(result) + writer->tail(), out, err);
   }
 
   // --zone=local in a table: every day's zone, found and checked before
@@ -220,26 +212,26 @@ int run_from_options(const OptionRequest& r, const RunSettings& settings, std::t
       return 1;
     }
   }
-  std::optional<ChartWriter> chart;
-  std::string chart_text;
-  // Sends what is ready of the chart; false when it could not go (the
-  // message written).
-  auto send_chart = [&](bool whole) {
-    if (!whole && chart_text.size() < table_piece_bytes) return true;
-    if (chart_to_output) {
-      const bool sent = write_output(chart_text, out, err) == 0;
-      chart_text.clear();
-      return sent;
-    }
-    const bool sent = chart_file.write(chart_text);
-    chart_text.clear();
-    if (!sent)
-      std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),
-                   chart_file.failure().c_str());
-    return sent;
+  using Send = std::function<bool(const std::string&)>;
+  const Send to_output = [out, err](const std::string& text) {
+    return write_output(text, out, err) == 0;
   };
+  const Send to_chart_file = [&](const std::string& text) {
+    if (chart_file.write(text)) return true;
+    std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),
+                 chart_file.failure().c_str());
+    return false;
+  };
+  // The table's outputs: the chart (to its file, or to standard output in
+  // place of the table) and the table of the format, each day's text handed
+  // to them in this order.
+  std::vector<TableOutput> outputs;
+  const auto days = static_cast<std::size_t>(r.days);
+  if (chart_wanted)
+    outputs.push_back(
+        {chart_writer(choice, days), chart_to_output ? to_output : to_chart_file, ""});
+  if (!chart_to_output) outputs.push_back({format.table(choice), to_output, ""});
 
-  double row_zone = 0;  // the zone in force of the text table's last row
   // A run that fails (the table or the chart cannot be written) ends here,
   // and leaves the chart's FILE as it was.
   for (int k = 0; k < r.days; ++k) {
@@ -247,50 +239,18 @@ int run_from_options(const OptionRequest& r, const RunSettings& settings, std::t
     if (next_zone_change < zone_changes.size() && zone_changes[next_zone_change].day == k)
       given_zone = zone_changes[next_zone_change++].hours;
     const PassResult result = pass();
-    if (chart_wanted) {
-      if (k == 0) {
-        const PassInput& in = result.input;
-        chart.emplace(ChartHeading{place_text(in), in.zone.standard_hours, in.zone.daylight_saving,
-                                   method == EventMethod::observer ? "observer" : "greenwich"},
-                      static_cast<std::size_t>(r.days));
-      }
-      chart_text += chart->add(chart_day(result, method));
-      if (!send_chart(false)) return 1;
-    }
-    if (chart_to_output) continue;  // the chart in place of the table
-    switch (r.format) {
-      case OutputFormat::text:
-        if (k == 0)
-          text = table_heading(result, method);
-        else if (result.zone_hours != row_zone)
-          text += table_zone_change(result);
-        row_zone = result.zone_hours;
-        text += table_row(result);
-        break;
-      case OutputFormat::json:
-        if (k == 0) text = days_json_head(result, method);
-        text += days_json_day(result, method, k == 0);
-        break;
-      case OutputFormat::csv:
-        if (k == 0) text = csv_header(settings.sextant_sight);
-        text += csv_row(result, method);
-        break;
-    }
-    if (text.size() >= table_piece_bytes) {
-      if (write_output(text, out, err) != 0) return 1;
-      text.clear();
+    for (TableOutput& o : outputs) {
+      if (k == 0) o.text = o.writer->head(result);
+      o.text += o.writer->pass(result);
+      if (!o.send_ready(false)) return 1;
     }
   }
-  if (!chart_to_output) {
-    if (r.format == OutputFormat::text) text += table_legend(method);
-    if (r.format == OutputFormat::text && r.zone_local) text += table_zone_legend();
-    if (r.format == OutputFormat::json) text += days_json_tail();
-    if (write_output(text, out, err) != 0) return 1;
+  // The ends: the table's before the chart's.
+  for (auto o = outputs.rbegin(); o != outputs.rend(); ++o) {
+    o->text += o->writer->tail();
+    if (!o->send_ready(true)) return 1;
   }
-  if (!chart) return 0;
-  chart_text += chart->finish();
-  if (!send_chart(true)) return 1;
-  if (chart_to_output) return 0;
+  if (!chart_wanted || chart_to_output) return 0;
   const std::string failure = chart_file.commit();
   if (!failure.empty()) {
     std::fprintf(err, "velmorand: --chart=%s: %s\n", shown_value(r.chart_file).c_str(),

@@ -15,15 +15,17 @@ void read_print(OptionId id, Read& r) {
   if (!r.first_print) r.first_print = id;
 }
 
+// The formats' names: "the format must be text, json or csv".
 void read_format(std::string_view value, Read& r) {
-  if (value == "text")
-    r.request.format = OutputFormat::text;
-  else if (value == "json")
-    r.request.format = OutputFormat::json;
-  else if (value == "csv")
-    r.request.format = OutputFormat::csv;
-  else
-    throw OptionRefusal{"the format must be text, json or csv"};
+  if (const FormatSpec* format = format_named(value)) {
+    r.request.format = format->format;
+    return;
+  }
+  const std::span<const FormatSpec> formats = output_formats();
+  std::string names;
+  for (std::size_t i = 0; i < formats.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + std::string(formats[i].name);
+  throw OptionRefusal{"the format must be " + names};
 }
 
 void read_events(std::string_view value, Read& r) {

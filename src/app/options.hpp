@@ -13,12 +13,11 @@
 #include "app/option_values.hpp"
 #include "app/pass.hpp"
 #include "navigation/almanac.hpp"
+#include "report/formats.hpp"
 #include "timescales/julian_day.hpp"
 #include "timescales/time_arguments.hpp"
 
 namespace velmorand {
-
-enum class OutputFormat { text, json, csv };
 
 // The observation options of a run without the dialog, each checked as the
 // dialog checks its group. What is not given is filled in by run_from_options

@@ -67,3 +67,27 @@ std::string csv_row(const PassResult& pass, EventMethod method) {
 }
 
 }  // namespace velmorand
+
+namespace velmorand {
+
+namespace {
+
+// The header row, then a row a pass (or a day).
+class CsvRows final : public ReportWriter {
+ public:
+  explicit CsvRows(const ReportChoice& choice) : choice_(choice) {}
+  std::string head(const PassResult&) override { return csv_header(choice_.sextant); }
+  std::string pass(const PassResult& pass) override { return csv_row(pass, choice_.method); }
+  std::string tail() override { return ""; }
+
+ private:
+  ReportChoice choice_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> csv_writer(const ReportChoice& choice) {
+  return std::make_unique<CsvRows>(choice);
+}
+
+}  // namespace velmorand

@@ -309,3 +309,52 @@ std::string days_json_tail() {
 }
 
 }  // namespace velmorand
+
+namespace velmorand {
+
+namespace {
+
+// One pass as one object.
+class JsonPass final : public ReportWriter {
+ public:
+  explicit JsonPass(const ReportChoice& choice) : choice_(choice) {}
+  std::string head(const PassResult&) override { return ""; }
+  std::string pass(const PassResult& pass) override {
+    return pass_json(pass, choice_.screens, choice_.method);
+  }
+  std::string tail() override { return ""; }
+
+ private:
+  ReportChoice choice_;
+};
+
+// A table: the input and the method, then the days one per line.
+class JsonTable final : public ReportWriter {
+ public:
+  explicit JsonTable(const ReportChoice& choice) : choice_(choice) {}
+  std::string head(const PassResult& first) override {
+    return days_json_head(first, choice_.method);
+  }
+  std::string pass(const PassResult& pass) override {
+    const bool first = days_ == 0;
+    ++days_;
+    return days_json_day(pass, choice_.method, first);
+  }
+  std::string tail() override { return days_json_tail(); }
+
+ private:
+  ReportChoice choice_;
+  std::size_t days_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> json_pass_writer(const ReportChoice& choice) {
+  return std::make_unique<JsonPass>(choice);
+}
+
+std::unique_ptr<ReportWriter> json_table_writer(const ReportChoice& choice) {
+  return std::make_unique<JsonTable>(choice);
+}
+
+}  // namespace velmorand

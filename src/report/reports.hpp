@@ -1,16 +1,14 @@
 #pragma once
-// The writers of a run without the dialog: the screens' text, the table of
-// days in text, JSON and CSV. Each returns its text; nothing is written here.
+// The pieces of the formats' writers (formats.hpp): the screens' text, the
+// table of days in text, JSON and CSV. Each returns its text; nothing is
+// written here.
 
-#include <array>
 #include <string>
 
 #include "navigation/almanac.hpp"
+#include "report/formats.hpp"
 
 namespace velmorand {
-
-// Which of the three screens a report holds (screens 1, 2 and 3).
-using ScreenChoice = std::array<bool, 3>;
 
 // The lines of the chosen screens, each as the dialog's pass writes it
 // (write_screen1, 2, 3) without the clearing and the foot prompt, one empty

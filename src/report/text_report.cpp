@@ -153,3 +153,58 @@ std::string table_zone_legend() {
 }
 
 }  // namespace velmorand
+
+namespace velmorand {
+
+namespace {
+
+// One pass: the screens asked for.
+class TextScreens final : public ReportWriter {
+ public:
+  explicit TextScreens(const ReportChoice& choice) : choice_(choice) {}
+  std::string head(const PassResult&) override { return ""; }
+  std::string pass(const PassResult& pass) override { return screens_text(pass, choice_.screens); }
+  std::string tail() override { return ""; }
+
+ private:
+  ReportChoice choice_;
+};
+
+// A table of days: the heading, a row a day with a line before each day
+// whose zone differs from the day before's, the legend.
+class TextTable final : public ReportWriter {
+ public:
+  explicit TextTable(const ReportChoice& choice) : choice_(choice) {}
+  std::string head(const PassResult& first) override {
+    return table_heading(first, choice_.method);
+  }
+  std::string pass(const PassResult& pass) override {
+    std::string text;
+    if (rows_ > 0 && pass.zone_hours != row_zone_) text = table_zone_change(pass);
+    row_zone_ = pass.zone_hours;
+    ++rows_;
+    return text + table_row(pass);
+  }
+  std::string tail() override {
+    std::string text = table_legend(choice_.method);
+    if (choice_.zone_local) text += table_zone_legend();
+    return text;
+  }
+
+ private:
+  ReportChoice choice_;
+  std::size_t rows_ = 0;
+  double row_zone_ = 0;  // the zone in force of the last row
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> text_screens_writer(const ReportChoice& choice) {
+  return std::make_unique<TextScreens>(choice);
+}
+
+std::unique_ptr<ReportWriter> text_table_writer(const ReportChoice& choice) {
+  return std::make_unique<TextTable>(choice);
+}
+
+}  // namespace velmorand

@@ -1,0 +1,31 @@
+#include "report/formats.hpp"
+
+namespace velmorand {
+
+namespace {
+
+constexpr std::array<FormatSpec, 3> formats = {{
+    {OutputFormat::text, "text", text_screens_writer, text_table_writer},
+    {OutputFormat::json, "json", json_pass_writer, json_table_writer},
+    {OutputFormat::csv, "csv", csv_writer, csv_writer},
+}};
+
+}  // namespace
+
+std::span<const FormatSpec> output_formats() {
+  return formats;
+}
+
+const FormatSpec* format_named(std::string_view name) {
+  for (const FormatSpec& f : formats)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const FormatSpec& format_spec(OutputFormat format) {
+  for (const FormatSpec& f : formats)
+    if (f.format == format) return f;
+  return formats.front();
+}
+
+}  // namespace velmorand
