@@ -1,5 +1,6 @@
 #include "app/driver.hpp"
 
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <new>
@@ -25,6 +26,17 @@ namespace {
 void report_write_error(Console& console, const OutputFailed& failed) {
   const std::string message = write_error_message(failed.error);
   if (!message.empty()) console.write_error_line(message);
+}
+
+// The line being written ended, so that what follows (a message, the shell's
+// prompt) starts on its own line.
+void end_the_line(Console& console) {
+  try {
+    console.screen().end_line();
+    console.flush();
+  } catch (const OutputFailed& failed) {
+    report_write_error(console, failed);
+  }
 }
 
 }  // namespace
@@ -67,23 +79,31 @@ int run_program(Console& console, const CalendarDate& today, const RunSettings& 
     console.flush();
     return 0;
   } catch (const InputEnded&) {
-    try {
-      screen.end_line();
-      console.flush();
-    } catch (const OutputFailed& failed) {
-      report_write_error(console, failed);
-    }
+    end_the_line(console);
     console.write_error_line("velmorand: input ended");
+    return 1;
+  } catch (const InputFailed& failed) {
+    end_the_line(console);
+    console.write_error_line(std::string("velmorand: read error: ") + std::strerror(failed.error));
     return 1;
   } catch (const OutputFailed& failed) {
     report_write_error(console, failed);
     return 1;
+  } catch (...) {
+    console.write_error_line(current_failure_line());
+    return 1;
+  }
+}
+
+std::string current_failure_line() {
+  try {
+    throw;
   } catch (const std::bad_alloc&) {
-    console.write_error_line("velmorand: out of memory");
-    return 1;
+    return "velmorand: out of memory";
   } catch (const std::exception& e) {
-    console.write_error_line(std::string("velmorand: internal error: ") + e.what());
-    return 1;
+    return std::string("velmorand: internal error: ") + e.what();
+  } catch (...) {
+    return "velmorand: internal error";
   }
 }
 

@@ -15,6 +15,11 @@ CalendarDate read_system_date();
 // memory and a zero carry.
 ProgramState initial_state(const CalendarDate& today);
 
+// The line that names the failure being handled in a catch block: "velmorand:
+// out of memory" for std::bad_alloc, "velmorand: internal error: ..." for
+// another exception; a run ends with status 1 after it.
+std::string current_failure_line();
+
 // Runs the program on the console: banner, then passes until the user quits,
 // each computed with `settings` (--events, --sight).
 // Returns the exit status: 0 when the user quits (N, or end of input at the

@@ -9,19 +9,38 @@
 #include "app/options.hpp"
 #include "console/posix_console.hpp"
 
-int main(int argc, char** argv) {
+namespace {
+
+// A run without the dialog: the text of --help or --version, a refusal, or
+// the pass or table of the options. A failure thrown out of it (out of
+// memory) is named on standard error as the dialog names it, status 1.
+int run_without_dialog(const velmorand::CommandLineAction& action) {
   using Kind = velmorand::CommandLineAction::Kind;
-  const velmorand::CommandLineAction action =
-      velmorand::action_for_arguments({argv + (argc > 0 ? 1 : 0), argv + argc});
-  if (action.kind != Kind::run) {
-    // A reader gone before the text is written is a write error (EPIPE),
-    // reported by the writers, not a death by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
+  // A reader gone before the text is written is a write error (EPIPE),
+  // reported by the writers, not a death by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
     if (action.kind == Kind::compute)
       return velmorand::run_from_options(action.request, action.settings, std::time(nullptr),
                                          velmorand::read_system_date(), stdout, stderr);
     return velmorand::carry_out(action, stdout, stderr);
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", velmorand::current_failure_line().c_str());
+    return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  velmorand::CommandLineAction action;
+  try {
+    action = velmorand::action_for_arguments({argv + (argc > 0 ? 1 : 0), argv + argc});
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", velmorand::current_failure_line().c_str());
+    return 1;
+  }
+  if (action.kind != velmorand::CommandLineAction::Kind::run) return run_without_dialog(action);
   velmorand::PosixConsole console;
   return velmorand::run_program(console, velmorand::read_system_date(), action.settings);
 }

@@ -13,6 +13,11 @@ namespace velmorand {
 
 // Standard input ended outside the do-again wait.
 struct InputEnded {};
+// Reading standard input failed (not its end); `error` is the errno of the
+// failed read (EISDIR for a folder given as the input).
+struct InputFailed {
+  int error;
+};
 // Writing standard output failed; `error` is the errno of the failed write
 // (EPIPE when the reader closed the pipe).
 struct OutputFailed {

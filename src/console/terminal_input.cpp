@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/console.hpp"
+
 namespace velmorand {
 
 namespace {
@@ -30,8 +32,10 @@ std::size_t read_standard_input(char* buf, std::size_t n) {
     if (k >= 0) return static_cast<std::size_t>(k);
     if (nothing_yet())
       wait_for_input();
+    else if (errno == EIO)
+      return 0;  // a terminal's hang-up counts as the end
     else if (errno != EINTR)
-      return 0;  // EIO after a hang-up counts as the end
+      throw InputFailed{errno};
   }
 }
 

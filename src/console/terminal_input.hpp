@@ -10,7 +10,8 @@
 namespace velmorand {
 
 // Reads up to n bytes into buf, waiting while there are none yet; 0 at the end
-// of the input.
+// of the input (EIO after a terminal's hang-up counts as the end). Throws
+// InputFailed when the read fails otherwise.
 std::size_t read_standard_input(char* buf, std::size_t n);
 
 // What read_terminal_byte returns instead of a byte.

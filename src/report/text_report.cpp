@@ -21,10 +21,6 @@ std::string screen_lines(void (*writer)(Screen&, const PassResult&), const PassR
   return text;
 }
 
-std::string mask_text(std::string_view mask, double value) {
-  return masked_number(mask, value);
-}
-
 // `text` right-aligned in `width` columns.
 std::string right(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -103,14 +99,14 @@ std::string table_row(const PassResult& pass) {
               ? right(minute_text(p.meridian_transit_hours, true), 6)
               : day_mark_text(p.transit_day) + minute_text(p.meridian_transit_hours);
   line += p.transit_side == Hemisphere::south ? " s" : " n";
-  line += mask_text("##", p.computed_altitude_deg);
+  line += masked_number("##", p.computed_altitude_deg);
   // The column after an unsettled event's cell holds its mark, '*'.
   char after_cell = ' ';
   for (const EventResult& e : ev.search.events) {
     std::string cell;
     if (has_time(e.status)) {
       cell = day_mark_text(e.event_day);
-      cell += minute_text(e.event_time_hours) + " " + mask_text("###", e.true_azimuth_deg);
+      cell += minute_text(e.event_time_hours) + " " + masked_number("###", e.true_azimuth_deg);
     } else {
       cell = e.status == EventStatus::always_above  ? " ^^^^^"
              : e.status == EventStatus::not_on_date ? " ....."

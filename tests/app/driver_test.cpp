@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "console/scripted_console.hpp"
 #include "support/observation_fixture.hpp"
 
@@ -108,6 +111,22 @@ TEST(Driver, WithTheSightItsScreenComesBetweenScreensTwoAndThree) {
   const std::string intercept = line_with(pages_of(again.output())[4], " INT  =");
   EXPECT_TRUE(intercept.starts_with(" INT  =    0.0") || intercept.starts_with(" INT  =    0.1"))
       << intercept << " after Hs " << degrees << " " << minutes;
+}
+
+// What a run names when something is thrown out of it: an allocation that
+// failed and any other exception, each in one line.
+TEST(Driver, AFailureThrownOutOfARunIsNamedInOneLine) {
+  auto line_for = [](auto thrown) {
+    try {
+      throw thrown;
+    } catch (...) {
+      return current_failure_line();
+    }
+  };
+  EXPECT_EQ(line_for(std::bad_alloc()), "velmorand: out of memory");
+  EXPECT_EQ(line_for(std::runtime_error("a broken invariant")),
+            "velmorand: internal error: a broken invariant");
+  EXPECT_EQ(line_for(42), "velmorand: internal error");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The program's output that cannot be written: a full device, and a reader
-// that goes away. ShellRun from the shell, as a user would.
+// The program's output that cannot be written (a full device, a reader that
+// goes away) and an input that cannot be read (a folder). ShellRun from the
+// shell, as a user would.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,6 +63,24 @@ TEST(WriteErrors, AReaderThatLeavesEndsTheProgramQuietlyWithStatusOne) {
   const ShellRun r = run_shell("PROGRAM | head -c 100 > /dev/null", 200);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "");
+}
+
+// A folder as standard input: the read fails (EISDIR), which is not the end
+// of the input and is named as what it is; the prompt's line is ended.
+TEST(ReadErrors, AnInputThatCannotBeReadIsNamedInOneLineAndEndsWithStatusOne) {
+  char dir_template[] = "/tmp/velmorand-read-XXXXXX";
+  const std::string dir = mkdtemp(dir_template);
+  const std::string line = std::string("'") + VELMORAND_BINARY + "' < " + dir + " > " + dir +
+                           ".out 2> " + dir + ".err; echo $? > " + dir + ".status";
+  ASSERT_EQ(std::system(line.c_str()), 0);
+  int status = -1;
+  std::istringstream(slurp(dir + ".status")) >> status;
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(slurp(dir + ".err"), "velmorand: read error: Is a directory\n");
+  const std::string out = slurp(dir + ".out");
+  EXPECT_TRUE(out.ends_with("\nGMT OR TDT DATE:\n") || out.ends_with(" ] ? \n")) << out;
+  std::system(
+      ("rm -rf '" + dir + "' '" + dir + ".out' '" + dir + ".err' '" + dir + ".status'").c_str());
 }
 
 }  // namespace
