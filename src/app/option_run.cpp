@@ -16,6 +16,7 @@
 #include "text/screen.hpp"
 #include "text/sexagesimal.hpp"
 #include "text/shown_value.hpp"
+#include "timescales/calendar.hpp"
 
 namespace velmorand {
 
@@ -50,15 +51,10 @@ constexpr std::size_t table_piece_bytes = 1 << 16;
 }  // namespace
 
 void next_day(Observation& obs) {
-  obs.obs_day += 1;
-  if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
-    obs.obs_day = 1;
-    obs.obs_month += 1;
-    if (obs.obs_month > 12) {
-      obs.obs_month = 1;
-      obs.obs_year += 1;
-    }
-  }
+  const CalendarDate next = next_day(CalendarDate{obs.obs_year, obs.obs_month, obs.obs_day});
+  obs.obs_year = next.year;
+  obs.obs_month = next.month;
+  obs.obs_day = next.day;
 }
 
 FirstObservation first_observation(const OptionRequest& r, std::time_t now,
