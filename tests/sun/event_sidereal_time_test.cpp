@@ -98,13 +98,13 @@ TEST(EventSiderealTime, AlwaysInOneTurn) {
 }
 
 // GMST as the searches formed it before the mean sidereal time was one
-// function (earth/sidereal_time.hpp), bit for bit, over random instants from
-// about the year -4000 to 5000.
+// function (earth/sidereal_time.hpp), bit for bit, at instants of either side
+// of J2000.0 up to 2.5 million days away, spread evenly on a log scale.
 TEST(EventSiderealTime, GmstAsTheSearchesFormedIt) {
   std::mt19937_64 random(31);
-  std::uniform_real_distribution<double> jd(250000.0, 3550000.0);
+  std::uniform_real_distribution<double> log_days(-3, std::log10(2.5e6)), sign(-1, 1);
   for (int i = 0; i < 20000; ++i) {
-    const double jd_ut1 = jd(random);
+    const double jd_ut1 = 2451545.0 + std::copysign(std::pow(10.0, log_days(random)), sign(random));
     const double du = jd_ut1 - 2451545.0;
     const double tu = du / 36525;
     ASSERT_EQ(event_sidereal_time_terms(jd_ut1, jd_ut1 + 0.0008).gmst_deg,
