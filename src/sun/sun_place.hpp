@@ -10,8 +10,9 @@ namespace velmorand {
 // Astronomical Algorithms, 2nd ed., ch. 25: - 20.4898" / R), in degrees to nine
 // decimals; divided by the Sun's distance in au.
 inline constexpr double aberration_at_1au_deg = 0.005691611;
-// The Sun's semi-diameter seen from 1 au, 15' 59.63" (Auwers' solar radius, the
-// Astronomical Almanac's), seconds of arc; divided by the distance in au.
+// The Sun's semi-diameter seen from 1 au, 15' 59.63" (Auwers' value; Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 55), seconds of arc; divided by the
+// distance in au.
 inline constexpr double sun_semidiameter_at_1au_arcsec = 959.63;
 // Kilometres per astronomical unit as this program computes the Sun's distance
 // with it. The IAU fixed the au at 149597870.7 km exactly (2012, Resolution
@@ -77,8 +78,8 @@ struct SunPlaceArguments {
 // time) is 4 x GHA + 720 - 1440 x ut1_day_fraction minutes, folded by
 // fold_equation_of_time. Semi-diameter sun_semidiameter_at_1au_arcsec / R;
 // distance km_per_au x R; horizontal parallax the arcsine of
-// earth_equatorial_radius_km over the distance. TDT quantities (the series, nutation, obliquity)
-// and UT1 ones (GAST, the clock) are taken as given.
+// earth_equatorial_radius_km over the distance. TDT quantities (the series,
+// nutation, obliquity) and UT1 ones (GAST, the clock) are taken as given.
 SunPlace compute_sun_place(const SunPlaceArguments& arguments);
 
 }  // namespace velmorand

@@ -12,8 +12,9 @@ namespace {
 // Julian October 4).
 constexpr CalendarDate gregorian_reform{1582, 10, 15};
 
-// Meeus' -1524.5 with the 4716 years he adds to the year taken out of the
-// year's term: 365.25 x 4716 - 1524.5 days.
+// Meeus' constant -1524.5 plus the 365.25 x 4716 days of the 4716 years he
+// adds to the year before its term floor(365.25 (y + 4716)), so that the term
+// here is floor(365.25 y): days.
 constexpr double julian_day_offset = 1720994.5;
 
 }  // namespace
