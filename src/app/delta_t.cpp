@@ -127,7 +127,7 @@ constexpr DeltaTTable delta_t_rows = {{
 
 }  // namespace
 
-const DeltaTTable delta_t_table = delta_t_rows;
+constinit const DeltaTTable delta_t_table = delta_t_rows;
 
 double delta_t_lookup(double year) {
   // The year is rounded first, so that a year in the last half of a century's

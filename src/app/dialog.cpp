@@ -7,6 +7,7 @@
 #include "app/delta_t.hpp"
 #include "console/entry_fields.hpp"
 #include "text/number_grammar.hpp"
+#include "timescales/calendar.hpp"
 
 namespace velmorand {
 
@@ -38,10 +39,6 @@ std::string field_name(std::string_view header, std::string_view prompt) {
 // Case folding of the named capital letter only; any other answer stays as typed.
 void fold(std::string& answer, const char* upper) {
   if (is_letter(answer, upper[0])) answer = upper;
-}
-
-bool has_fraction(double x) {
-  return x - std::trunc(x) != 0;
 }
 
 void group_header(Console& console, std::string_view header) {
@@ -140,20 +137,6 @@ void offer_zone(DialogAnswers& answers, DialogMemory& memory) {
   const double longitude_deg = longitude_of(answers);
   if (longitude_deg != memory.previous_longitude) answers.zone_entry = zone_default(longitude_deg);
   memory.previous_longitude = longitude_deg;
-}
-
-double gregorian_leap_year_flag(double year) {
-  double flag = 0;
-  if (!has_fraction(year / 4)) flag = 1;
-  if (!has_fraction(year / 100)) flag = 0;
-  if (!has_fraction(year / 400)) flag = 1;
-  return flag;
-}
-
-int month_length(double year, double month) {
-  if (month == 2) return gregorian_leap_year_flag(year) == 1 ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
 }
 
 std::string date_check(double year, double month, double day) {

@@ -26,21 +26,14 @@ struct DialogMemory {
   double previous_longitude = 0;
 };
 
-// 1 for a leap year by the Gregorian rule (also before 1582), else 0.
-double gregorian_leap_year_flag(double year);
-
-// The days of `month` (1..12) of `year` by the dialog's rule: 28 or 29 for
-// February by gregorian_leap_year_flag, 30 for April, June, September and
-// November, else 31.
-int month_length(double year, double month);
-
 // The checks of each group, in their order: each gives the message of the first
 // check that fails (without the two blanks the dialog writes before it), or an
 // empty text when the group passes. Letters are compared after case folding;
 // a value that is not finite fails. Exactly 90 degrees of latitude, hour 24,
 // minute 60 and second 60 pass; minutes of arc of 60 or more pass.
 
-// Year, month and day whole; month 1..12; day 0 to the month's length.
+// Year, month and day whole; month 1..12; day 0 to the month's length
+// (month_length).
 std::string date_check(double year, double month, double day);
 
 // Hour and minutes whole; hour 0..24, minutes 0..60, seconds 0..60; scale U or T.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "navigation/pass_input.hpp"
+#include "navigation/refraction.hpp"
 
 namespace velmorand {
 
@@ -18,8 +19,8 @@ struct SextantSightAnswers {
   double index_error_arcmin = 0;  // minutes, positive on the arc
   double eye_height_m = 0;        // metres
   std::string horizon = "S";      // "S" (sea), "A" (artificial) or nautical miles to a shore line
-  double temperature_c = 10;      // degrees Celsius
-  double pressure_mb = 1010;      // millibars
+  double temperature_c = standard_air.temperature_c;  // degrees Celsius
+  double pressure_mb = standard_air.pressure_mb;      // millibars
 };
 
 // The answers of one dialog, after the checks of their groups have passed.

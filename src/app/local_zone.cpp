@@ -7,14 +7,11 @@
 #include <string_view>
 
 #include "app/time_zone_rule.hpp"
+#include "timescales/constants.hpp"
 
 namespace velmorand {
 
 namespace {
-
-// Julian day of 1970 January 1, 0 h: the epoch of time_t.
-constexpr double unix_epoch_jd = 2440587.5;
-constexpr double seconds_per_day = 86400;
 
 // Where the C library's zone files lie when TZDIR is unset or empty.
 constexpr const char* default_zone_folder = "/usr/share/zoneinfo";

@@ -16,6 +16,7 @@
 #include "report/fields.hpp"
 #include "report/formats.hpp"
 #include "text/shown_value.hpp"
+#include "timescales/calendar.hpp"
 
 namespace velmorand {
 
@@ -65,16 +66,12 @@ struct TableOutput {
 
 }  // namespace
 
-void next_day(DialogAnswers& obs) {
-  obs.obs_day += 1;
-  if (obs.obs_day > month_length(obs.obs_year, obs.obs_month)) {
-    obs.obs_day = 1;
-    obs.obs_month += 1;
-    if (obs.obs_month > 12) {
-      obs.obs_month = 1;
-      obs.obs_year += 1;
-    }
-  }
+void next_day(DialogAnswers& answers) {
+  const CalendarDate next =
+      next_day(CalendarDate{answers.obs_year, answers.obs_month, answers.obs_day});
+  answers.obs_year = next.year;
+  answers.obs_month = next.month;
+  answers.obs_day = next.day;
 }
 
 FirstAnswers first_answers(const OptionRequest& r, std::time_t now, const CalendarDate& today) {

@@ -24,8 +24,8 @@ struct FirstAnswers {
 FirstAnswers first_answers(const OptionRequest& request, std::time_t now,
                            const CalendarDate& today);
 
-// The calendar day after the answers' date, by the dialog's month lengths
-// (day 0 of a month is followed by day 1): the next day of a table.
+// The calendar day after the answers' date (the calendar's next_day, day 0
+// of a month followed by day 1): the next day of a table.
 void next_day(DialogAnswers& answers);
 
 // The passes of the options, in order, each as the dialog's pass with the

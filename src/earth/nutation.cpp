@@ -160,9 +160,10 @@ constexpr double obliquity_constant_deg = 23.43929022101508;
 
 }  // namespace
 
-extern const std::array<std::array<double, 4>, nutation_row_count> nutation_coefficients =
+// Copies of the constexpr table, set before any code runs (constinit).
+extern constinit const std::array<std::array<double, 4>, nutation_row_count> nutation_coefficients =
     nutation_data.coefficient_rows;
-extern const std::array<std::array<double, 5>, nutation_row_count> nutation_multipliers =
+extern constinit const std::array<std::array<double, 5>, nutation_row_count> nutation_multipliers =
     nutation_data.multiplier_rows;
 
 double moon_node_longitude_deg(double centuries_tdt) {

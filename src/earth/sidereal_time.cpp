@@ -7,6 +7,10 @@
 
 namespace velmorand {
 
+double mean_sidereal_time_deg(double days_ut1, double centuries_ut1) {
+  return 280.46061837 + 360.98564736629 * days_ut1 + 0.000388 * (centuries_ut1 * centuries_ut1);
+}
+
 SiderealTime compute_sidereal_time(const SiderealTimeArguments& a) {
   const double days_ut1 = a.days_ut1;
   const double centuries_ut1 = a.centuries_ut1;
@@ -14,10 +18,7 @@ SiderealTime compute_sidereal_time(const SiderealTimeArguments& a) {
   const double true_obliquity_deg = a.true_obliquity_deg;
   const double longitude_deg = a.longitude_deg;
   SiderealTime out;
-  // Mean sidereal time, without a cubic term.
-  const double theta =
-      (360.98564736629 * days_ut1 + 280.46061837) + 0.000388 * (centuries_ut1 * centuries_ut1);
-  out.gmst_deg = normalize_degrees(theta);
+  out.gmst_deg = normalize_degrees(mean_sidereal_time_deg(days_ut1, centuries_ut1));
   out.gmst_hours = out.gmst_deg / 15;
   // The equation of the equinoxes: seconds of arc of the nutation in
   // longitude become seconds of time by the division by 15.

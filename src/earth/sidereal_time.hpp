@@ -21,6 +21,19 @@ struct SiderealTimeArguments {
   double longitude_deg = 0;              // the observer's, degrees, east positive
 };
 
+// Greenwich mean sidereal time, degrees, not reduced into one turn:
+// 280.46061837 + 360.98564736629 d + 0.000388 T^2, the IAU 1982 expression in
+// days without its cubic term (Meeus, Astronomical Algorithms, 2nd ed., eq.
+// 12.4, with his 0.000387933 T^2 rounded), summed in that order and T^2 formed
+// before its coefficient.
+// Given: days_ut1, d, days of UT1 since J2000.0 (Julian day 2451545.0 of UT1);
+// centuries_ut1, T, the same interval in Julian centuries.
+// Returned: degrees, growing by about 361 a day; non-finite inputs give a
+// non-finite result. Both the sidereal time of the observation's instant
+// (compute_sidereal_time) and that of the event searches
+// (event_sidereal_time_terms) reduce it.
+double mean_sidereal_time_deg(double days_ut1, double centuries_ut1);
+
 // Sidereal times of the observation's instant.
 //
 // Given (SiderealTimeArguments):
@@ -31,9 +44,8 @@ struct SiderealTimeArguments {
 //   longitude_deg   the observer's longitude, degrees, east positive
 // Returned:
 //   gmst_deg, gmst_hours  Greenwich mean sidereal time:
-//                   280.46061837 + 360.98564736629 d + 0.000388 T^2 degrees, the
-//                   1982 expression without its cubic term, reduced into 0..360;
-//                   hours = degrees / 15
+//                   mean_sidereal_time_deg(days_ut1, centuries_ut1) reduced
+//                   into 0..360; hours = degrees / 15
 //   equation_of_equinoxes_sec, _deg  delta psi x cos(true obliquity), in seconds
 //                   of time (/ 15) and in degrees (/ 3600), with the sign of delta
 //                   psi; within about +-1.2 s

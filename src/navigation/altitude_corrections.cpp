@@ -5,22 +5,15 @@
 
 namespace velmorand {
 
-namespace {
-
-// Standard atmosphere assumed by the refraction: there is no entry for either.
-constexpr double standard_pressure_mb = 1010;
-constexpr double standard_temperature_c = 10;
-
-}  // namespace
-
 AltitudeCorrections compute_altitude_corrections(double hc_deg, const SunDisc& sun) {
   AltitudeCorrections c;
   // Parallax in altitude: sin p = sin HP cos Hc.
   c.parallax_in_altitude_deg = parallax_in_altitude_deg(hc_deg, sun.horizontal_parallax_deg);
 
-  // Bennett's refraction with his fine correction, in the fixed standard air.
-  c.air_pressure_mb = standard_pressure_mb;
-  c.air_temperature_c = standard_temperature_c;
+  // Bennett's refraction with his fine correction, in the fixed standard air
+  // (there is no entry for either).
+  c.air_pressure_mb = standard_air.pressure_mb;
+  c.air_temperature_c = standard_air.temperature_c;
   const Refraction r = compute_refraction(
       hc_deg, {.pressure_mb = c.air_pressure_mb, .temperature_c = c.air_temperature_c});
   c.mean_refraction_arcmin = r.mean_refraction_arcmin;

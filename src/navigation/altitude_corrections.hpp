@@ -10,8 +10,8 @@ namespace velmorand {
 struct AltitudeCorrections {
   double parallax_in_altitude_deg = 0;      // degrees, 0 <= p <= HP
   double mean_refraction_arcmin = 0;        // Bennett, before the fine correction, minutes of arc
-  double air_pressure_mb = 0;               // fixed at 1010
-  double air_temperature_c = 0;             // fixed at 10
+  double air_pressure_mb = 0;               // fixed at standard_air's 1010
+  double air_temperature_c = 0;             // fixed at standard_air's 10
   double refraction_pt_factor = 0;          // 1 with the fixed values
   double refraction_correction_arcmin = 0;  // the amount to add to an altitude, minutes of arc
   double altitude_corrections_sum_arcmin = 0;  // parallax + refraction + semi-diameter, minutes

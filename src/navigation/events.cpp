@@ -33,7 +33,7 @@ TrialSun sun_at(const EventDate& date, double date_jd, double ut1_day_fraction) 
   TrialSun s;
   const double f = ut1_day_fraction;
   s.ut1_day_fraction = f;
-  s.tdt_day_fraction = f + date.delta_t_seconds / 86400;
+  s.tdt_day_fraction = f + date.delta_t_seconds / seconds_per_day;
   s.jd_ut1 = date_jd + f;
   s.jde = date_jd + s.tdt_day_fraction;
   s.gast_deg = apparent_sidereal_time_at(s.jd_ut1, s.jde);

@@ -27,9 +27,7 @@ constexpr int max_refinements = 8;
 // (0.0172 degree an hour): in radians they bound the curvature of the sine of
 // the altitude, |s''| <= cos(lat) (w^2 + 2 w d + d^2 + dd) + |sin lat| (d^2 +
 // dd) with w and d these rates and dd < 3e-7 the declination's second
-// derivative. They are turned into radians where they are used: deg_per_rad
-// is set when the program starts, and a constant of this file computed from
-// it could be set before it (a clang build did so, with infinite rates).
+// derivative. They are turned into radians where they are used.
 constexpr double hour_angle_rate_deg = 15.01;
 constexpr double declination_rate_deg = 0.0172;
 // Samples of the date an hour apart before any halving.

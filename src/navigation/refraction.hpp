@@ -4,12 +4,20 @@
 
 namespace velmorand {
 
-// The air at the observer; by default the standard air of the refraction
-// tables, 1010 mb and 10 C, in which the pressure and temperature factor is 1.
+// The air at the observer; by default the standard air (below).
 struct Air {
   double pressure_mb = 1010;  // millibars = hectopascals, > 0
   double temperature_c = 10;  // degrees Celsius, > -273
 };
+
+// The standard air of the refraction tables (the Nautical Almanac's mean
+// refraction, to which Bennett's formula is fitted), 1010 mb and 10 C, in
+// which the pressure and temperature factor is 1: every default of the air
+// and the air of the corrections that have no entry for it.
+inline constexpr Air standard_air{};
+
+// 0 C in kelvin as the pressure and temperature factor rounds it (273.15).
+inline constexpr double kelvin_at_0c = 273;
 
 struct Refraction {
   double mean_refraction_arcmin = 0;  // Bennett's formula, before the fine correction, minutes

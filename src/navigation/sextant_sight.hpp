@@ -5,6 +5,7 @@
 // altitude Ho; Ho against the computed Hc gives the intercept, toward or away
 // from the Sun's azimuth; and the sextant altitude to expect at the position.
 
+#include "navigation/refraction.hpp"
 #include "navigation/sight_reduction.hpp"
 #include "navigation/sun_disc.hpp"
 
@@ -40,8 +41,8 @@ struct SextantSightEntry {
   double index_error_arcmin = 0;  // minutes of arc, positive on the arc (the sextant reads high)
   double eye_height_m = 0;        // height of eye above the water, metres, >= 0
   Horizon horizon;                // sea horizon unless set
-  double temperature_c = 10;      // air temperature, degrees Celsius, > -273
-  double pressure_mb = 1010;      // air pressure, millibars, > 0
+  double temperature_c = standard_air.temperature_c;  // air temperature, degrees Celsius, > -273
+  double pressure_mb = standard_air.pressure_mb;      // air pressure, millibars, > 0
 };
 
 struct SextantSight {

@@ -28,6 +28,10 @@ void write_altitude(Screen& screen, std::string_view label, double value_deg,
   write_explanation(screen, explanation);
 }
 
+// The magnitude of a correction, minutes of arc, from which write_correction
+// shows its degrees as well.
+constexpr double degrees_shown_from_arcmin = 59.99;
+
 // A correction (minutes of arc, the amount added) to 0.01': minutes alone as
 // on the navigation screen, with the degrees from one degree up, so that none
 // is lost.
@@ -35,7 +39,8 @@ void write_correction(Screen& screen, std::string_view label, double value_arcmi
                       std::string_view explanation) {
   screen.write(label);
   const double deg = value_arcmin / 60;
-  write_dm(screen, deg, std::fabs(value_arcmin) < 59.99 ? 0 : degree_places(deg), 2);
+  write_dm(screen, deg,
+           std::fabs(value_arcmin) < degrees_shown_from_arcmin ? 0 : degree_places(deg), 2);
   write_explanation(screen, explanation);
 }
 

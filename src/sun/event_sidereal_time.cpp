@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "earth/nutation.hpp"
+#include "earth/sidereal_time.hpp"
 #include "timescales/angles.hpp"
 #include "timescales/constants.hpp"
 
@@ -18,8 +19,8 @@ EventSiderealTime event_sidereal_time_terms(double jd_ut1, double jde) {
   const double t2 = t * t;
   const double t3 = t * t * t;
 
-  // Mean sidereal time (the constant added first).
-  out.gmst_deg = normalize_degrees(280.46061837 + 360.98564736629 * du + 0.000388 * (tu * tu));
+  // Mean sidereal time.
+  out.gmst_deg = normalize_degrees(mean_sidereal_time_deg(du, tu));
   // Longitude of the Moon's ascending node.
   out.node_deg = normalize_degrees(moon_node_longitude_deg(t));
   // Mean longitude of the Sun; the cubic term is T^3 / 49931.

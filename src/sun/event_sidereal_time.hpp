@@ -24,8 +24,9 @@ struct EventSiderealTime {
 //   jde     the same instant as a Julian ephemeris day (TDT); jde - jd_ut1 is
 //           Delta T
 // Returned (degrees unless marked):
-//   gmst_deg   280.46061837 + 360.98564736629 Du + 0.000388 Tu^2, Du days and Tu
-//              Julian centuries of UT1 since J2000.0, reduced into 0..360
+//   gmst_deg   mean_sidereal_time_deg(Du, Tu) (earth/sidereal_time.hpp:
+//              280.46061837 + 360.98564736629 Du + 0.000388 Tu^2), Du days and
+//              Tu Julian centuries of UT1 since J2000.0, reduced into 0..360
 //   node_deg   moon_node_longitude_deg(T), T Julian centuries of TDT since
 //              J2000.0, reduced into 0..360
 //   sun_mean_longitude_deg   280.4664567 + 36000.76983 T + 0.0003032028 T^2 +

@@ -7,6 +7,14 @@
 
 namespace velmorand {
 
+namespace {
+
+// The semi-major axis of the Earth's orbit, au (Meeus, Astronomical
+// Algorithms, 2nd ed., eq. 25.5).
+constexpr double earth_orbit_semimajor_axis_au = 1.000001018;
+
+}  // namespace
+
 // The steps in order. Angles in degrees, divided by deg_per_rad
 // just before each sine or cosine; powers of T formed before their coefficient.
 SolarElements compute_solar_elements(double days_tdt) {
@@ -34,8 +42,8 @@ SolarElements compute_solar_elements(double days_tdt) {
   el.sun_true_anomaly_deg = normalize_degrees(m + el.sun_equation_of_centre_deg);
 
   // 5. Radius vector in astronomical units.
-  el.sun_distance_au =
-      1.000001018 * (1 - e * e) / (1 + e * std::cos(el.sun_true_anomaly_deg / deg_per_rad));
+  el.sun_distance_au = earth_orbit_semimajor_axis_au * (1 - e * e) /
+                       (1 + e * std::cos(el.sun_true_anomaly_deg / deg_per_rad));
   return el;
 }
 

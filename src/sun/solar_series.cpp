@@ -118,9 +118,9 @@ double bring_series_longitude_into_range(double longitude_arcsec) {
 SolarSeriesTerms solar_series_terms(double jde) {
   SolarSeriesTerms s;
 
-  // 1. Time arguments from 1900 January 0.5.
-  s.n_days = jde - 2415020;
-  s.t_centuries = s.n_days / 36525;
+  // 1. Time arguments from 1900 January 0.5 (J1900.0).
+  s.n_days = jde - j1900_jd;
+  s.t_centuries = s.n_days / days_per_julian_century;
   const double n = s.n_days;
   const double t = s.t_centuries;
   const double t2 = t * t;

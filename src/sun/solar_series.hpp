@@ -12,8 +12,8 @@ struct SolarSeries {
 
 // The series' intermediate values, for checks of each step.
 struct SolarSeriesTerms {
-  double n_days = 0;       // jde - 2415020
-  double t_centuries = 0;  // n_days / 36525
+  double n_days = 0;       // jde - j1900_jd, days of TDT since 1900 January 0.5
+  double t_centuries = 0;  // n_days / days_per_julian_century
   double mean_longitude_arcsec = 0;
   double mean_anomaly_deg = 0;  // g
   double equation_of_centre_arcsec = 0;

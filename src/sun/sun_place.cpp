@@ -23,7 +23,7 @@ SunPlace compute_sun_place(const SunPlaceArguments& a) {
   // 1-3. Apparent longitude: nutation added, aberration (inverse to R) taken
   // off; the place is referred to the true equinox and equator of date.
   p.sun_apparent_longitude_deg = a.series_true_longitude_deg + a.nutation_longitude_arcsec / 3600 -
-                                 0.005691611 / sun_distance_au;
+                                 aberration_at_1au_deg / sun_distance_au;
 
   const double eps = a.true_obliquity_deg / deg_per_rad;
   const double lambda = p.sun_apparent_longitude_deg / deg_per_rad;
@@ -51,13 +51,14 @@ SunPlace compute_sun_place(const SunPlaceArguments& a) {
       fold_equation_of_time(4 * p.sun_gha_deg + (720 - 1440 * a.ut1_day_fraction));
 
   // 10. Semi-diameter.
-  p.sun_semidiameter_deg = 959.63 / sun_distance_au / 3600;
+  p.sun_semidiameter_deg = sun_semidiameter_at_1au_arcsec / sun_distance_au / 3600;
 
   // 11. Distance in kilometres.
-  p.sun_distance_km = 149597870.61 * sun_distance_au;
+  p.sun_distance_km = km_per_au * sun_distance_au;
 
   // 12. Horizontal parallax.
-  p.sun_horizontal_parallax_deg = arcsine(6378.1363 / p.sun_distance_km) * deg_per_rad;
+  p.sun_horizontal_parallax_deg =
+      arcsine(earth_equatorial_radius_km / p.sun_distance_km) * deg_per_rad;
   return p;
 }
 

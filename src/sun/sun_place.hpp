@@ -4,6 +4,26 @@
 
 namespace velmorand {
 
+// Constants of the Sun's place, each in the unit its name gives.
+//
+// The Sun's annual aberration in longitude at 1 au, 20.4898" (Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 25: - 20.4898" / R), in degrees to nine
+// decimals; divided by the Sun's distance in au.
+inline constexpr double aberration_at_1au_deg = 0.005691611;
+// The Sun's semi-diameter seen from 1 au, 15' 59.63" (Auwers' value; Meeus,
+// Astronomical Algorithms, 2nd ed., ch. 55), seconds of arc; divided by the
+// distance in au.
+inline constexpr double sun_semidiameter_at_1au_arcsec = 959.63;
+// Kilometres per astronomical unit as this program computes the Sun's distance
+// with it. The IAU fixed the au at 149597870.7 km exactly (2012, Resolution
+// B2), 0.09 km more (6e-10 of it); the program keeps its own value so that the
+// distances and parallaxes it prints stay as they were.
+inline constexpr double km_per_au = 149597870.61;
+// The Earth's equatorial radius, km, as the Sun's equatorial horizontal
+// parallax is computed with it: 6378136.3 m, the value of the JGM-3 and EGM96
+// gravity models (the IERS Conventions 2010 give 6378136.6 m).
+inline constexpr double earth_equatorial_radius_km = 6378.1363;
+
 // North or south: of the equator for a declination, of the zenith for the
 // Sun at transit.
 enum class Hemisphere { north, south };
@@ -51,15 +71,15 @@ struct SunPlaceArguments {
 //   ut1_day_fraction           the UT1 clock as a fraction of the day
 //   longitude_deg              the observer's longitude, degrees, east positive
 // Method: the apparent longitude is the true longitude plus the nutation less
-// the aberration, 0.005691611 degrees / R (20.49" at 1 AU); right ascension and
+// the aberration, aberration_at_1au_deg / R (20.49" at 1 AU); right ascension and
 // declination follow with ecliptic latitude zero (full_circle_arctangent and
 // arcsine). GHA = GAST - 15 RA reduced into 0..360; LHA = GHA + longitude with
 // at most one fold each way. The equation of time (apparent minus mean solar
 // time) is 4 x GHA + 720 - 1440 x ut1_day_fraction minutes, folded by
-// fold_equation_of_time. Semi-diameter 959.63" / R; distance 149597870.61 km
-// x R; horizontal parallax the arcsine of 6378.1363 km (the equatorial radius)
-// over the distance. TDT quantities (the series, nutation, obliquity) and UT1
-// ones (GAST, the clock) are taken as given.
+// fold_equation_of_time. Semi-diameter sun_semidiameter_at_1au_arcsec / R;
+// distance km_per_au x R; horizontal parallax the arcsine of
+// earth_equatorial_radius_km over the distance. TDT quantities (the series,
+// nutation, obliquity) and UT1 ones (GAST, the clock) are taken as given.
 SunPlace compute_sun_place(const SunPlaceArguments& arguments);
 
 }  // namespace velmorand

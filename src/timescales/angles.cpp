@@ -22,6 +22,10 @@ namespace velmorand {
 
 namespace {
 
+// Radians per degree as the solar series' sine in degrees takes it: fifteen
+// decimals, 1.3e-15 below rad_per_deg (0.017453292519943295).
+constexpr double rad_per_deg_15_decimals = 0.017453292519942;
+
 // Steps x by whole turns into 0..turn as the stepwise loops do, exactly 'turn'
 // staying. Within 10^6 turns of the range the loops run as written (their
 // rounding is part of the result); farther out the remainder comes from fmod so
@@ -56,8 +60,7 @@ FLOOR_CLONES double fractional_part(double x) {
 }
 
 double sin_degrees(double x) {
-  // The conversion factor cut after 15 significant digits, not rad_per_deg.
-  return std::sin(x * 0.017453292519942);
+  return std::sin(x * rad_per_deg_15_decimals);
 }
 
 double arcsine(double s) {

@@ -6,6 +6,19 @@
 
 namespace velmorand {
 
+namespace {
+
+// The first day of the Gregorian calendar, 1582 October 15 (the day after
+// Julian October 4).
+constexpr CalendarDate gregorian_reform{1582, 10, 15};
+
+// Meeus' constant -1524.5 plus the 365.25 x 4716 days of the 4716 years he
+// adds to the year before its term floor(365.25 (y + 4716)), so that the term
+// here is floor(365.25 y): days.
+constexpr double julian_day_offset = 1720994.5;
+
+}  // namespace
+
 JulianDay julian_day(const CalendarDate& date, double day_fraction) {
   const double year = date.year;
   const double month = date.month;
@@ -19,9 +32,10 @@ JulianDay julian_day(const CalendarDate& date, double day_fraction) {
   }
   // The calendar comes from the date as given: Julian up to 1582 October 14
   // (the ten dropped days included), Gregorian from 1582 October 15 on.
-  bool gregorian = !(year <= 1582);
-  if (year == 1582 && month == 10 && day >= 15) gregorian = true;
-  if (year == 1582 && month > 10) gregorian = true;
+  const CalendarDate& g = gregorian_reform;
+  bool gregorian = !(year <= g.year);
+  if (year == g.year && month == g.month && day >= g.day) gregorian = true;
+  if (year == g.year && month > g.month) gregorian = true;
 
   double b = 0;
   if (gregorian) {
@@ -33,7 +47,7 @@ JulianDay julian_day(const CalendarDate& date, double day_fraction) {
   // Days of the months; 30.6001 rather than 30.6 keeps whole results from
   // rounding down.
   const double d = std::floor(30.6001 * (m + 1));
-  const double jd = b + c + d + day + 1720994.5 + day_fraction;
+  const double jd = b + c + d + day + julian_day_offset + day_fraction;
   return {jd, gregorian ? Calendar::gregorian : Calendar::julian};
 }
 

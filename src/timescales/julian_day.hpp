@@ -1,18 +1,12 @@
 #pragma once
 // Julian day of a calendar date and the day of the week.
 
+#include "timescales/calendar.hpp"
+
 namespace velmorand {
 
 // The calendar a date is counted in.
 enum class Calendar { julian, gregorian };
-
-// A calendar date: astronomical year numbering (year 0 is 1 BC, -1 is 2 BC),
-// month 1..12, and a day that may carry a fraction.
-struct CalendarDate {
-  double year = 0;
-  double month = 0;
-  double day = 0;
-};
 
 struct JulianDay {
   double jd;          // Julian day, days

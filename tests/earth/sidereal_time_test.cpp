@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "earth/nutation.hpp"
+#include "timescales/angles.hpp"
 #include "timescales/time_arguments.hpp"
 
 namespace velmorand {
@@ -109,6 +111,34 @@ TEST(SiderealTime, NoCubicTerm) {
   const SiderealTime s = compute_sidereal_time({days, 10, 0, 23.44, 0});
   double expected = std::fmod(360.98564736629 * days + 280.46061837 + 0.0388, 360);
   EXPECT_NEAR(s.gmst_deg, expected, 1e-7);
+}
+
+// The one mean sidereal time against the two sums it replaced, bit for bit:
+// (360.98564736629 d + 280.46061837) + 0.000388 T^2 of the observation's
+// sidereal time and 280.46061837 + 360.98564736629 d + 0.000388 T^2 of the
+// event searches, for days of UT1 of either sign with magnitudes spread
+// evenly on a log scale from 0.001 to 2.5 million (about the years -4000 to
+// 8800), so that near J2000.0 the constant and the linear term both count
+// (there a change of the order of the additions shows in about one case of
+// twelve); and the reduced value that compute_sidereal_time keeps
+// (tests/sun/event_sidereal_time_test.cpp checks the event searches').
+TEST(MeanSiderealTime, EqualsBothFormsItReplaced) {
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> log_days(-3, std::log10(2.5e6)), sign(-1, 1);
+  for (int i = 0; i < 200000; ++i) {
+    const double d = std::copysign(std::pow(10.0, log_days(random)), sign(random));
+    const double t = d / 36525;
+    const double instant_form = (360.98564736629 * d + 280.46061837) + 0.000388 * (t * t);
+    const double event_form = 280.46061837 + 360.98564736629 * d + 0.000388 * (t * t);
+    const double got = mean_sidereal_time_deg(d, t);
+    ASSERT_EQ(got, instant_form) << d;
+    ASSERT_EQ(got, event_form) << d;
+    if (i % 100 == 0) {
+      ASSERT_EQ(compute_sidereal_time({d, t, 0, 23.44, 0}).gmst_deg,
+                normalize_degrees(instant_form))
+          << d;
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+
+#include "timescales/angles.hpp"
 
 namespace velmorand {
 namespace {
@@ -91,6 +94,22 @@ TEST(EventSiderealTime, AlwaysInOneTurn) {
     const double g = apparent_sidereal_time_at(jd, jd + 0.0008);
     EXPECT_GE(g, 0);
     EXPECT_LT(g, 360);
+  }
+}
+
+// GMST as the searches formed it before the mean sidereal time was one
+// function (earth/sidereal_time.hpp), bit for bit, at instants of either side
+// of J2000.0 up to 2.5 million days away, spread evenly on a log scale.
+TEST(EventSiderealTime, GmstAsTheSearchesFormedIt) {
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> log_days(-3, std::log10(2.5e6)), sign(-1, 1);
+  for (int i = 0; i < 20000; ++i) {
+    const double jd_ut1 = 2451545.0 + std::copysign(std::pow(10.0, log_days(random)), sign(random));
+    const double du = jd_ut1 - 2451545.0;
+    const double tu = du / 36525;
+    ASSERT_EQ(event_sidereal_time_terms(jd_ut1, jd_ut1 + 0.0008).gmst_deg,
+              normalize_degrees(280.46061837 + 360.98564736629 * du + 0.000388 * (tu * tu)))
+        << jd_ut1;
   }
 }
 
