@@ -1,5 +1,6 @@
 #include "report/svg_writer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -116,11 +117,15 @@ SvgWriter::SvgWriter() {
 void SvgWriter::start_tag(XmlName element, SvgAttributes attributes) {
   out_ += '<';
   out_ += element.text();
-  for (const SvgAttribute& a : attributes) {
+  for (auto a = attributes.begin(); a != attributes.end(); ++a) {
+    // A name given twice keeps its first value (XML allows one).
+    if (std::any_of(attributes.begin(), a,
+                    [&](const SvgAttribute& b) { return b.name.text() == a->name.text(); }))
+      continue;
     out_ += ' ';
-    out_ += a.name.text();
+    out_ += a->name.text();
     out_ += "=\"";
-    a.value.append_to(out_);
+    a->value.append_to(out_);
     out_ += '"';
   }
 }

@@ -92,7 +92,8 @@ using SvgAttributes = std::initializer_list<SvgAttribute>;
 
 // The writer. The first element opened is the document's root; an element
 // written when no element is open (before the root or after it has been
-// closed) is left out, so that the text has one root.
+// closed) is left out, so that the text has one root. An attribute named
+// twice in one element keeps its first value.
 class SvgWriter {
  public:
   // The text begins with the XML declaration (version 1.0, UTF-8).

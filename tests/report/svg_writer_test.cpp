@@ -102,8 +102,8 @@ TEST(SvgWriter, ElementsNestAndCloseInOrder) {
             "</svg>\n");
   EXPECT_TRUE(parse(xml).doc);
 
-  // Calls that would make a second root, or close what is not open, write
-  // nothing: the text stays one document.
+  // Calls that would make a second root, close what is not open or name an
+  // attribute twice write nothing: the text stays one document.
   SvgWriter x;
   x.close();
   x.empty("before", {});
@@ -113,6 +113,10 @@ TEST(SvgWriter, ElementsNestAndCloseInOrder) {
   x.open("second", {});
   x.text("t", {}, "after");
   x.empty("e", {});
+  SvgWriter twice;
+  twice.open("root", {{"x", 1}, {"y", 2}, {"x", 3}});
+  EXPECT_EQ(twice.finish(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root x=\"1\" y=\"2\">\n</root>\n");
   const std::string one = x.finish();
   EXPECT_EQ(one, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n</root>\n");
   const XmlDoc d = parse(one);
