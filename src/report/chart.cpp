@@ -185,23 +185,17 @@ void legend_label(SvgWriter& svg, double x, double y, std::string_view text) {
   svg.text("text", {{"x", x}, {"y", y}, {"class", "legend"}}, text);
 }
 
-// A line of the legend, 24 px from x at height y.
-void legend_line(SvgWriter& svg, double x, double y, std::string_view colour, bool dashed) {
-  if (dashed)
-    svg.empty("line", {{"x1", x},
-                       {"y1", y},
-                       {"x2", x + 24},
-                       {"y2", y},
-                       {"stroke", colour},
-                       {"stroke-width", 1.5},
-                       {"stroke-dasharray", "5 3"}});
-  else
-    svg.empty("line", {{"x1", x},
-                       {"y1", y},
-                       {"x2", x + 24},
-                       {"y2", y},
-                       {"stroke", colour},
-                       {"stroke-width", 1.5}});
+// A line of the legend, 24 px from x at height y; `dashes` the stroke's
+// dash pattern, none when left out.
+void legend_line(SvgWriter& svg, double x, double y, std::string_view colour,
+                 SvgValue dashes = {}) {
+  svg.empty("line", {{"x1", x},
+                     {"y1", y},
+                     {"x2", x + 24},
+                     {"y2", y},
+                     {"stroke", colour},
+                     {"stroke-width", 1.5},
+                     {"stroke-dasharray", dashes}});
 }
 
 // ---- the parts of the page ----
@@ -219,27 +213,18 @@ void band_path(SvgWriter& svg, std::size_t band, const std::string& data) {
                      {"d", data}});
 }
 
-// A sunrise or sunset line (round ends: where the two meet, their ends make
-// one point) or the transit line (dashed).
-void line_path(SvgWriter& svg, std::string_view name, std::string_view colour, bool dashed,
+// A line of the days (the sunrise, sunset or transit), drawn in `style`: its
+// ends or its dashes.
+void line_path(SvgWriter& svg, std::string_view name, std::string_view colour, SvgAttribute style,
                const std::string& data) {
   if (data.empty()) return;
-  if (dashed)
-    svg.empty("path", {{"class", name},
-                       {"stroke", colour},
-                       {"fill", "none"},
-                       {"stroke-width", 45},
-                       {"stroke-linejoin", "round"},
-                       {"stroke-dasharray", "150 90"},
-                       {"d", data}});
-  else
-    svg.empty("path", {{"class", name},
-                       {"stroke", colour},
-                       {"fill", "none"},
-                       {"stroke-width", 45},
-                       {"stroke-linejoin", "round"},
-                       {"stroke-linecap", "round"},
-                       {"d", data}});
+  svg.empty("path", {{"class", name},
+                     {"stroke", colour},
+                     {"fill", "none"},
+                     {"stroke-width", 45},
+                     {"stroke-linejoin", "round"},
+                     style,
+                     {"d", data}});
 }
 
 // A window's days: its layers from the astronomical twilight's up to
@@ -248,9 +233,10 @@ void write_window(SvgWriter& svg, const ChartWindow& window) {
   const ChartWindowPaths paths = chart_window_paths(window);
   svg.open("g", {{"class", "days"}});
   for (std::size_t k = event_kind_count; k-- > 0;) band_path(svg, band_above(k), paths.layers[k]);
-  line_path(svg, "sunrise", rise_set_colour, false, paths.rise);
-  line_path(svg, "sunset", rise_set_colour, false, paths.set);
-  line_path(svg, "transit", transit_colour, true, paths.transit);
+  // Round ends: where the rise and set lines meet, their ends make one point.
+  line_path(svg, "sunrise", rise_set_colour, {"stroke-linecap", "round"}, paths.rise);
+  line_path(svg, "sunset", rise_set_colour, {"stroke-linecap", "round"}, paths.set);
+  line_path(svg, "transit", transit_colour, {"stroke-dasharray", "150 90"}, paths.transit);
   svg.close();
 }
 
@@ -400,9 +386,9 @@ void write_legend(SvgWriter& svg) {
     x += 19 + 6.6 * static_cast<double>(b.label.size()) + 18;
   }
   const double row = top + 26;
-  legend_line(svg, margin_left, row + 7, rise_set_colour, false);
+  legend_line(svg, margin_left, row + 7, rise_set_colour);
   legend_label(svg, margin_left + 30, row + 11, "sunrise and sunset");
-  legend_line(svg, margin_left + 170, row + 7, transit_colour, true);
+  legend_line(svg, margin_left + 170, row + 7, transit_colour, "5 3");
   legend_label(svg, margin_left + 200, row + 11, "meridian transit");
   svg.text("text", {{"x", margin_left}, {"y", row + 32}, {"font-size", 11}, {"class", "note"}},
            "One column a day, its zone time from 00:00 at the foot to 24:00 at the top. An "

@@ -87,6 +87,8 @@ void XmlName::not_an_xml_name() {}
 
 void SvgValue::append_to(std::string& out) const {
   switch (kind_) {
+    case Kind::none:
+      break;
     case Kind::px:
       append_px(out, px_);
       break;
@@ -103,6 +105,7 @@ std::string svg_number_list(std::initializer_list<SvgValue> values) {
   std::string out;
   bool first = true;
   for (const SvgValue& v : values) {
+    if (v.none()) continue;
     if (!first) out += ' ';
     first = false;
     v.append_to(out);
@@ -119,8 +122,9 @@ void SvgWriter::start_tag(XmlName element, SvgAttributes attributes) {
   out_ += element.text();
   for (auto a = attributes.begin(); a != attributes.end(); ++a) {
     // A name given twice keeps its first value (XML allows one).
-    if (std::any_of(attributes.begin(), a,
-                    [&](const SvgAttribute& b) { return b.name.text() == a->name.text(); }))
+    if (a->value.none() || std::any_of(attributes.begin(), a, [&](const SvgAttribute& b) {
+          return !b.value.none() && b.name.text() == a->name.text();
+        }))
       continue;
     out_ += ' ';
     out_ += a->name.text();

@@ -59,10 +59,12 @@ class XmlName {
 };
 
 // An attribute's value: a page coordinate in px (a double, append_px), a
-// whole number (an integer type, append_whole) or text (escaped). The text is
-// not copied: the value is used within the call that writes it.
+// whole number (an integer type, append_whole), text (escaped), or none (the
+// default: the attribute is left out). The text is not copied: the value is
+// used within the call that writes it.
 class SvgValue {
  public:
+  SvgValue() = default;
   SvgValue(double px) : kind_(Kind::px), px_(px) {}
   template <std::integral T>
   requires(!std::same_as<T, bool> && !std::same_as<T, char>) SvgValue(T whole)
@@ -71,17 +73,18 @@ class SvgValue {
   SvgValue(const char* text) : kind_(Kind::text), text_(text) {}
   SvgValue(const std::string& text) : kind_(Kind::text), text_(text) {}
 
+  bool none() const { return kind_ == Kind::none; }
   void append_to(std::string& out) const;
 
  private:
-  enum class Kind { px, whole, text } kind_;
+  enum class Kind { none, px, whole, text } kind_ = Kind::none;
   double px_ = 0;
   long long whole_ = 0;
   std::string_view text_;
 };
 
-// Values joined by one blank, for an attribute that holds a list of numbers
-// ("0 0 1288 664" of a viewBox).
+// Values joined by one blank (none left out), for an attribute that holds a
+// list of numbers ("0 0 1288 664" of a viewBox).
 std::string svg_number_list(std::initializer_list<SvgValue> values);
 
 struct SvgAttribute {
@@ -92,8 +95,9 @@ using SvgAttributes = std::initializer_list<SvgAttribute>;
 
 // The writer. The first element opened is the document's root; an element
 // written when no element is open (before the root or after it has been
-// closed) is left out, so that the text has one root. An attribute named
-// twice in one element keeps its first value.
+// closed) is left out, so that the text has one root. An attribute without a
+// value (SvgValue{}) is left out; one named twice in one element keeps its
+// first value.
 class SvgWriter {
  public:
   // The text begins with the XML declaration (version 1.0, UTF-8).

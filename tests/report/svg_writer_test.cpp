@@ -103,7 +103,8 @@ TEST(SvgWriter, ElementsNestAndCloseInOrder) {
   EXPECT_TRUE(parse(xml).doc);
 
   // Calls that would make a second root, close what is not open or name an
-  // attribute twice write nothing: the text stays one document.
+  // attribute twice write nothing: the text stays one document. An attribute
+  // without a value is left out.
   SvgWriter x;
   x.close();
   x.empty("before", {});
@@ -114,9 +115,10 @@ TEST(SvgWriter, ElementsNestAndCloseInOrder) {
   x.text("t", {}, "after");
   x.empty("e", {});
   SvgWriter twice;
-  twice.open("root", {{"x", 1}, {"y", 2}, {"x", 3}});
-  EXPECT_EQ(twice.finish(),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root x=\"1\" y=\"2\">\n</root>\n");
+  twice.open("root", {{"x", 1}, {"y", SvgValue{}}, {"z", 2}, {"x", 3}, {"y", 4}});
+  EXPECT_EQ(
+      twice.finish(),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root x=\"1\" z=\"2\" y=\"4\">\n</root>\n");
   const std::string one = x.finish();
   EXPECT_EQ(one, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n</root>\n");
   const XmlDoc d = parse(one);
