@@ -30,9 +30,10 @@ void append_whole(std::string& out, long long value);
 
 // Appends text as XML character data or an attribute value: & < > " ' as
 // entities; control characters other than tab, line feed and return dropped
-// (XML 1.0 has no others); a byte that does not begin a well-formed UTF-8
-// character (and U+FFFE, U+FFFF) as U+FFFD. Text that is well-formed UTF-8
-// without control characters reads back as itself.
+// (XML 1.0 has no others); each byte that does not begin a well-formed UTF-8
+// character, and each byte of U+FFFE and U+FFFF (not characters of XML), as
+// U+FFFD. Text that is well-formed UTF-8 without control characters reads
+// back as itself.
 void append_xml_escaped(std::string& out, std::string_view text);
 
 // The name of an element or an attribute: a string literal of ASCII letters,
