@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "report/chart_paths.hpp"
+#include "report/fields.hpp"
+#include "report/svg_writer.hpp"
 
 namespace velmorand {
 
@@ -129,170 +131,143 @@ Above above_of(const ChartSpan& s) {
 
 // ---- text ----
 
-// Appends text as XML character data or an attribute value: the five
-// special characters as entities; control characters other than tab, line
-// feed and return dropped (XML 1.0 has no others); a byte that does not begin
-// a well-formed UTF-8 character (or U+FFFE, U+FFFF) as U+FFFD.
-void append_escaped(std::string& out, std::string_view text) {
-  constexpr std::string_view replacement = "\xef\xbf\xbd";
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      switch (c) {
-        case '&':
-          out += "&amp;";
-          break;
-        case '<':
-          out += "&lt;";
-          break;
-        case '>':
-          out += "&gt;";
-          break;
-        case '"':
-          out += "&quot;";
-          break;
-        case '\'':
-          out += "&apos;";
-          break;
-        default:
-          if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += static_cast<char>(c);
-      }
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
-    if (c >= 0xc2 && c <= 0xdf) {
-      length = 2;
-    } else if (c >= 0xe0 && c <= 0xef) {
-      length = 3;
-      if (c == 0xe0) low = 0xa0;
-      if (c == 0xed) high = 0x9f;  // no surrogates
-    } else if (c >= 0xf0 && c <= 0xf4) {
-      length = 4;
-      if (c == 0xf0) low = 0x90;
-      if (c == 0xf4) high = 0x8f;
-    }
-    bool ok = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; ok && k < length; ++k) {
-      const unsigned char b = static_cast<unsigned char>(text[i + k]);
-      ok = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xbf;
-    }
-    if (ok && length == 3 && c == 0xef && text[i + 1] == '\xbf' &&
-        (text[i + 2] == '\xbe' || text[i + 2] == '\xbf'))
-      ok = false;
-    if (ok) {
-      out.append(text.substr(i, length));
-      i += length;
-    } else {
-      out += replacement;
-      ++i;
-    }
-  }
-}
-
-std::string escaped(std::string_view text) {
-  std::string out;
-  append_escaped(out, text);
-  return out;
-}
-
-// A page coordinate, px, to two decimals without trailing zeros.
-std::string px(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
-  return s;
-}
-
-std::string shortest(double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
 // "UT-5", "UT+5.5", "UT" for zone 0.
 std::string zone_name(double hours) {
   if (hours == 0) return "UT";
-  return "UT" + std::string(hours > 0 ? "+" : "") + shortest(hours);
+  char buf[32];
+  const auto r = std::to_chars(buf, buf + sizeof buf, hours);
+  return "UT" + std::string(hours > 0 ? "+" : "") + std::string(buf, r.ptr);
 }
 
-std::string year_text(double year) {
-  return std::to_string(std::llround(year));
+// A label's number (a year, a day of the month) as the table's date writes
+// it, without the zeros in front.
+std::string label_number(double value) {
+  return date_field_text(value, 1);
 }
 
 double page_x(long long plot_x) {
   return margin_left + static_cast<double>(plot_x) / chart_units_per_px;
 }
 
-void text_element(std::string& out, double x, double y, std::string_view anchor,
-                  std::string_view attributes, std::string_view text) {
-  out += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\"";
-  if (anchor != "start") out += " text-anchor=\"" + std::string(anchor) + "\"";
-  if (!attributes.empty()) out += " " + std::string(attributes);
-  out += ">";
-  append_escaped(out, text);
-  out += "</text>\n";
+// ---- the shapes ----
+
+// A label of the calendar below the plot (class "day", "month" or "year"),
+// centred on x, px.
+void calendar_label(SvgWriter& svg, double x, double y, std::string_view kind,
+                    std::string_view text) {
+  svg.text("text", {{"x", x}, {"y", y}, {"text-anchor", "middle"}, {"class", kind}}, text);
+}
+
+// A tick of the calendar at x, down from the plot's foot by `length`, px.
+void calendar_tick(SvgWriter& svg, double x, double length, double width) {
+  const double foot = margin_top + plot_height_px;
+  svg.empty("line", {{"x1", x},
+                     {"y1", foot},
+                     {"x2", x},
+                     {"y2", foot + length},
+                     {"stroke", "#000"},
+                     {"stroke-width", width}});
+}
+
+// A gridline of the calendar at x, across the plot from its top to its foot.
+void calendar_gridline(SvgWriter& svg, double x) {
+  svg.empty("line", {{"x1", x},
+                     {"y1", margin_top},
+                     {"x2", x},
+                     {"y2", margin_top + plot_height_px},
+                     {"stroke", grid_colour},
+                     {"stroke-width", 0.5},
+                     {"stroke-opacity", 0.6}});
+}
+
+// A text of the legend, from x.
+void legend_label(SvgWriter& svg, double x, double y, std::string_view text) {
+  svg.text("text", {{"x", x}, {"y", y}, {"class", "legend"}}, text);
+}
+
+// A line of the legend, 24 px from x at height y; `dashes` the stroke's
+// dash pattern, none when left out.
+void legend_line(SvgWriter& svg, double x, double y, std::string_view colour,
+                 SvgValue dashes = {}) {
+  svg.empty("line", {{"x1", x},
+                     {"y1", y},
+                     {"x2", x + 24},
+                     {"y2", y},
+                     {"stroke", colour},
+                     {"stroke-width", 1.5},
+                     {"stroke-dasharray", dashes}});
 }
 
 // ---- the parts of the page ----
 
-void band_path(std::string& out, std::size_t band, const std::string& data) {
+void band_path(SvgWriter& svg, std::size_t band, const std::string& data) {
   if (data.empty()) return;
   // The stroke in the band's own colour covers the hairline seams that
   // anti-aliasing leaves between two polygons side by side.
-  out += "<path class=\"" + std::string(band_styles[band].name) + "\" fill=\"" +
-         std::string(band_styles[band].fill) + "\" stroke=\"" +
-         std::string(band_styles[band].fill) +
-         "\" stroke-width=\"12\" stroke-linejoin=\"round\" d=\"" + data + "\"/>\n";
+  const BandStyle& style = band_styles[band];
+  svg.empty("path", {{"class", style.name},
+                     {"fill", style.fill},
+                     {"stroke", style.fill},
+                     {"stroke-width", 12},
+                     {"stroke-linejoin", "round"},
+                     {"d", data}});
 }
 
-void line_path(std::string& out, std::string_view name, std::string_view colour,
-               std::string_view style, const std::string& data) {
+// A line of the days (the sunrise, sunset or transit), drawn in `style`: its
+// ends or its dashes.
+void line_path(SvgWriter& svg, std::string_view name, std::string_view colour, SvgAttribute style,
+               const std::string& data) {
   if (data.empty()) return;
-  out += "<path class=\"" + std::string(name) + "\" stroke=\"" + std::string(colour) +
-         "\" fill=\"none\" stroke-width=\"45\" stroke-linejoin=\"round\" " + std::string(style) +
-         " d=\"" + data + "\"/>\n";
+  svg.empty("path", {{"class", name},
+                     {"stroke", colour},
+                     {"fill", "none"},
+                     {"stroke-width", 45},
+                     {"stroke-linejoin", "round"},
+                     style,
+                     {"d", data}});
 }
 
 // A window's days: its layers from the astronomical twilight's up to
 // daylight, then its lines.
-void write_window(std::string& out, const ChartWindow& window) {
+void write_window(SvgWriter& svg, const ChartWindow& window) {
   const ChartWindowPaths paths = chart_window_paths(window);
-  out += "<g class=\"days\">\n";
-  for (std::size_t k = event_kind_count; k-- > 0;) band_path(out, band_above(k), paths.layers[k]);
+  svg.open("g", {{"class", "days"}});
+  for (std::size_t k = event_kind_count; k-- > 0;) band_path(svg, band_above(k), paths.layers[k]);
   // Round ends: where the rise and set lines meet, their ends make one point.
-  line_path(out, "sunrise", rise_set_colour, "stroke-linecap=\"round\"", paths.rise);
-  line_path(out, "sunset", rise_set_colour, "stroke-linecap=\"round\"", paths.set);
-  line_path(out, "transit", transit_colour, "stroke-dasharray=\"150 90\"", paths.transit);
-  out += "</g>\n";
+  line_path(svg, "sunrise", rise_set_colour, {"stroke-linecap", "round"}, paths.rise);
+  line_path(svg, "sunset", rise_set_colour, {"stroke-linecap", "round"}, paths.set);
+  line_path(svg, "transit", transit_colour, {"stroke-dasharray", "150 90"}, paths.transit);
+  svg.close();
 }
 
 // The hour gridlines across the plot and their labels every 3 h.
-void write_hours(std::string& out) {
-  out += "<g id=\"hours\" stroke=\"" + std::string(grid_colour) + "\" stroke-width=\"0.5\">\n";
+void write_hours(SvgWriter& svg) {
+  svg.open("g", {{"id", "hours"}, {"stroke", grid_colour}, {"stroke-width", 0.5}});
   for (int h = 1; h < 24; ++h) {
     const double y = margin_top + plot_height_px * (24 - h) / 24;
-    out += "<line x1=\"" + px(margin_left) + "\" y1=\"" + px(y) + "\" x2=\"" +
-           px(margin_left + plot_width_px) + "\" y2=\"" + px(y) + "\"" +
-           (h % 6 == 0 ? " stroke-opacity=\"0.8\"" : " stroke-opacity=\"0.45\"") + "/>\n";
+    svg.empty("line", {{"x1", margin_left},
+                       {"y1", y},
+                       {"x2", margin_left + plot_width_px},
+                       {"y2", y},
+                       {"stroke-opacity", h % 6 == 0 ? 0.8 : 0.45}});
   }
-  out += "</g>\n<g id=\"hour-labels\" font-size=\"12\">\n";
+  svg.close();
+  svg.open("g", {{"id", "hour-labels"}, {"font-size", 12}});
   for (int h = 0; h <= 24; h += 3) {
     const double y = margin_top + plot_height_px * (24 - h) / 24;
     char label[8];
     std::snprintf(label, sizeof label, "%02d:00", h);
-    text_element(out, margin_left - 6, y + 4, "end", "", label);
+    svg.text("text", {{"x", margin_left - 6}, {"y", y + 4}, {"text-anchor", "end"}}, label);
   }
-  text_element(
-      out, 16, margin_top + plot_height_px / 2, "middle",
-      "font-size=\"13\" transform=\"rotate(-90 16 " + px(margin_top + plot_height_px / 2) + ")\"",
-      "zone time");
-  out += "</g>\n";
+  const double middle = margin_top + plot_height_px / 2;
+  svg.text("text",
+           {{"x", 16},
+            {"y", middle},
+            {"text-anchor", "middle"},
+            {"font-size", 13},
+            {"transform", "rotate(" + svg_number_list({-90, 16, middle}) + ")"}},
+           "zone time");
+  svg.close();
 }
 
 // Month ticks and names below the plot, year ticks and numbers below them;
@@ -300,7 +275,7 @@ void write_hours(std::string& out) {
 // for runs of a few weeks, the days as well. `n` is the chart's number of
 // days; `day_numbers` holds every day's number in its month when the days are
 // labelled (calendar_day_labels).
-void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCalendarStart>& months,
+void write_calendar(SvgWriter& svg, std::size_t n, const std::vector<ChartCalendarStart>& months,
                     const std::vector<ChartCalendarStart>& years,
                     const std::vector<ChartCalendarStart>& day_numbers) {
   if (n == 0) return;
@@ -325,18 +300,15 @@ void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCale
     if (s * px_per_day >= 22) break;
   }
   if (day_labels) {
-    out += "<g id=\"days\" font-size=\"11\">\n";
+    svg.open("g", {{"id", "days"}, {"font-size", 11}});
     for (const ChartCalendarStart& day : day_numbers) {
       const std::size_t i = day.day;
-      const double x = page_x(chart_x_edge(i, n)), centre = page_x(chart_x_centre(i, n));
-      if (i > 0)
-        out += "<line x1=\"" + px(x) + "\" y1=\"" + px(foot) + "\" x2=\"" + px(x) + "\" y2=\"" +
-               px(foot + 3) + "\" stroke=\"#000\" stroke-width=\"0.5\"/>\n";
+      if (i > 0) calendar_tick(svg, page_x(chart_x_edge(i, n)), 3, 0.5);
       const double d = std::nearbyint(day.value);
       if (d == 1 || std::fmod(d, day_step) == 0)
-        text_element(out, centre, foot + 15, "middle", "class=\"day\"", year_text(d));
+        calendar_label(svg, page_x(chart_x_centre(i, n)), foot + 15, "day", label_number(d));
     }
-    out += "</g>\n";
+    svg.close();
   }
 
   const bool month_ticks = px_per_month >= 3;
@@ -344,17 +316,13 @@ void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCale
   const bool long_names = px_per_month >= 28;
   const bool letters = !long_names && px_per_month >= 10;
 
-  out += "<g id=\"calendar\" font-size=\"12\">\n";
+  svg.open("g", {{"id", "calendar"}, {"font-size", 12}});
   if (month_ticks) {
-    for (std::size_t k = 0; k < months.size(); ++k) {
-      if (months[k].day == 0) continue;
-      const std::string x = px(page_x(chart_x_edge(months[k].day, n)));
-      out += "<line x1=\"" + x + "\" y1=\"" + px(foot) + "\" x2=\"" + x + "\" y2=\"" +
-             px(foot + 5) + "\" stroke=\"#000\" stroke-width=\"1\"/>\n";
-      if (month_grid)
-        out += "<line x1=\"" + x + "\" y1=\"" + px(margin_top) + "\" x2=\"" + x + "\" y2=\"" +
-               px(foot) + "\" stroke=\"" + std::string(grid_colour) +
-               "\" stroke-width=\"0.5\" stroke-opacity=\"0.6\"/>\n";
+    for (const ChartCalendarStart& month : months) {
+      if (month.day == 0) continue;
+      const double x = page_x(chart_x_edge(month.day, n));
+      calendar_tick(svg, x, 5, 1);
+      if (month_grid) calendar_gridline(svg, x);
     }
   }
   if (long_names || letters) {
@@ -366,10 +334,10 @@ void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCale
       const std::string_view label = long_names ? name : name.substr(0, 1);
       if (to - from < (day_labels ? 64 : long_names ? 24 : 8)) continue;  // no room
       if (day_labels)
-        text_element(out, (from + to) / 2, foot + 34, "middle", "class=\"month\"",
-                     std::string(label) + " " + year_text(months[k].year));
+        calendar_label(svg, (from + to) / 2, foot + 34, "month",
+                       std::string(label) + " " + label_number(months[k].year));
       else
-        text_element(out, (from + to) / 2, foot + 17, "middle", "class=\"month\"", label);
+        calendar_label(svg, (from + to) / 2, foot + 17, "month", label);
     }
   }
 
@@ -386,56 +354,51 @@ void write_calendar(std::string& out, std::size_t n, const std::vector<ChartCale
     if (years[k].day > 0) {
       const bool labelled = std::fmod(std::fabs(y), step) == 0;
       if (!labelled && !month_ticks) continue;
-      out += "<line x1=\"" + px(x) + "\" y1=\"" + px(foot) + "\" x2=\"" + px(x) + "\" y2=\"" +
-             px(foot + (labelled ? 12 : 7)) + "\" stroke=\"#000\" stroke-width=\"1.5\"/>\n";
-      if (labelled && !month_grid)
-        out += "<line x1=\"" + px(x) + "\" y1=\"" + px(margin_top) + "\" x2=\"" + px(x) +
-               "\" y2=\"" + px(foot) + "\" stroke=\"" + std::string(grid_colour) +
-               "\" stroke-width=\"0.5\" stroke-opacity=\"0.6\"/>\n";
+      calendar_tick(svg, x, labelled ? 12 : 7, 1.5);
+      if (labelled && !month_grid) calendar_gridline(svg, x);
     }
     if (step == 1) {
       // Centred under the year's days, where there is room.
       const auto [from, to] = span(years, k);
-      if (to - from >= 32)
-        text_element(out, (from + to) / 2, year_row, "middle", "class=\"year\"", year_text(y));
+      if (to - from >= 32) calendar_label(svg, (from + to) / 2, year_row, "year", label_number(y));
     } else if (years[k].day > 0 && std::fmod(std::fabs(y), step) == 0) {
-      text_element(out, x, year_row, "middle", "class=\"year\"", year_text(y));
+      calendar_label(svg, x, year_row, "year", label_number(y));
     }
   }
-  out += "</g>\n";
+  svg.close();
 }
 
 // The legend: the five bands, the two kinds of line and a note on the days
 // of the events.
-void write_legend(std::string& out) {
+void write_legend(SvgWriter& svg) {
   const double top = margin_top + plot_height_px + axis_height;
-  out += "<g id=\"legend\" font-size=\"12\">\n";
+  svg.open("g", {{"id", "legend"}, {"font-size", 12}});
   double x = margin_left;
   for (const BandStyle& b : band_styles) {
-    out += "<rect x=\"" + px(x) + "\" y=\"" + px(top + 2) +
-           "\" width=\"14\" height=\"14\" stroke=\"#000\" stroke-width=\"0.5\" fill=\"" +
-           std::string(b.fill) + "\"/>\n";
-    text_element(out, x + 19, top + 13, "start", "class=\"legend\"", b.label);
+    svg.empty("rect", {{"x", x},
+                       {"y", top + 2},
+                       {"width", 14},
+                       {"height", 14},
+                       {"stroke", "#000"},
+                       {"stroke-width", 0.5},
+                       {"fill", b.fill}});
+    legend_label(svg, x + 19, top + 13, b.label);
     x += 19 + 6.6 * static_cast<double>(b.label.size()) + 18;
   }
   const double row = top + 26;
-  out += "<line x1=\"" + px(margin_left) + "\" y1=\"" + px(row + 7) + "\" x2=\"" +
-         px(margin_left + 24) + "\" y2=\"" + px(row + 7) + "\" stroke=\"" +
-         std::string(rise_set_colour) + "\" stroke-width=\"1.5\"/>\n";
-  text_element(out, margin_left + 30, row + 11, "start", "class=\"legend\"", "sunrise and sunset");
-  out += "<line x1=\"" + px(margin_left + 170) + "\" y1=\"" + px(row + 7) + "\" x2=\"" +
-         px(margin_left + 194) + "\" y2=\"" + px(row + 7) + "\" stroke=\"" +
-         std::string(transit_colour) + "\" stroke-width=\"1.5\" stroke-dasharray=\"5 3\"/>\n";
-  text_element(out, margin_left + 200, row + 11, "start", "class=\"legend\"", "meridian transit");
-  text_element(out, margin_left, row + 32, "start", "font-size=\"11\" class=\"note\"",
-               "One column a day, its zone time from 00:00 at the foot to 24:00 at the top. An "
-               "event of the previous or following day (p, f) is drawn at its clock time in the "
-               "same column.");
-  out += "</g>\n";
+  legend_line(svg, margin_left, row + 7, rise_set_colour);
+  legend_label(svg, margin_left + 30, row + 11, "sunrise and sunset");
+  legend_line(svg, margin_left + 170, row + 7, transit_colour, "5 3");
+  legend_label(svg, margin_left + 200, row + 11, "meridian transit");
+  svg.text("text", {{"x", margin_left}, {"y", row + 32}, {"font-size", 11}, {"class", "note"}},
+           "One column a day, its zone time from 00:00 at the foot to 24:00 at the top. An "
+           "event of the previous or following day (p, f) is drawn at its clock time in the "
+           "same column.");
+  svg.close();
 }
 
 // The title, the zone and the method line, at the top of the page.
-void write_title(std::string& out, const ChartHeading& heading, const std::string& title,
+void write_title(SvgWriter& svg, const ChartHeading& heading, const std::string& title,
                  const std::vector<double>& zones, bool zone_changes) {
   std::string zone;
   if (!zone_changes) {
@@ -453,8 +416,9 @@ void write_title(std::string& out, const ChartHeading& heading, const std::strin
     }
   }
   zone += "; event method: " + heading.method;
-  text_element(out, margin_left, 26, "start", "font-size=\"17\" font-weight=\"bold\"", title);
-  text_element(out, margin_left, 46, "start", "font-size=\"13\"", zone);
+  svg.text("text", {{"x", margin_left}, {"y", 26}, {"font-size", 17}, {"font-weight", "bold"}},
+           title);
+  svg.text("text", {{"x", margin_left}, {"y", 46}, {"font-size", 13}}, zone);
 }
 
 }  // namespace
@@ -526,27 +490,35 @@ ChartWriter::ChartWriter(ChartHeading heading, std::size_t day_count, std::size_
       day_count_(day_count),
       window_days_(std::max<std::size_t>(window_days, 1)) {
   pending_.reserve(std::min(day_count_, window_days_) + 1);
-  out_.reserve(4096);
-  out_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + px(page_width) +
-          "\" height=\"" + px(page_height) + "\" viewBox=\"0 0 " + px(page_width) + " " +
-          px(page_height) + "\" font-family=\"sans-serif\">\n";
-  out_ += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  svg_.reserve(4096);
+  svg_.open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
+                    {"version", "1.1"},
+                    {"width", page_width},
+                    {"height", page_height},
+                    {"viewBox", svg_number_list({0, 0, page_width, page_height})},
+                    {"font-family", "sans-serif"}});
+  svg_.empty("rect", {{"width", "100%"}, {"height", "100%"}, {"fill", "#fff"}});
   // The plot in its own units, 30 to a px, clipped to its frame.
-  out_ += "<svg x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
-          px(plot_width_px) + "\" height=\"" + px(plot_height_px) + "\" viewBox=\"0 0 " +
-          std::to_string(chart_plot_width) + " " + std::to_string(chart_plot_height) + "\">\n";
-  out_ += "<rect width=\"" + std::to_string(chart_plot_width) + "\" height=\"" +
-          std::to_string(chart_plot_height) + "\" fill=\"#ddd\"/>\n";
+  svg_.open("svg", {{"x", margin_left},
+                    {"y", margin_top},
+                    {"width", plot_width_px},
+                    {"height", plot_height_px},
+                    {"viewBox", svg_number_list({0, 0, chart_plot_width, chart_plot_height})}});
+  svg_.empty("rect",
+             {{"width", chart_plot_width}, {"height", chart_plot_height}, {"fill", "#ddd"}});
 }
 
 std::string ChartWriter::add(const ChartDay& day) {
   if (added_ == 0) {
     // The night under every layer.
-    std::string night = "M0 0h" + std::to_string(chart_plot_width) + "v" +
-                        std::to_string(chart_plot_height) + "h-" +
-                        std::to_string(chart_plot_width) + "z";
-    band_path(out_, static_cast<std::size_t>(ChartBand::night), night);
+    std::string night = "M0 0h";
+    append_whole(night, chart_plot_width);
+    night += 'v';
+    append_whole(night, chart_plot_height);
+    night += 'h';
+    append_whole(night, -chart_plot_width);
+    night += 'z';
+    band_path(svg_, static_cast<std::size_t>(ChartBand::night), night);
   }
   const ChartDay* previous =
       pending_.empty() ? (added_ > 0 ? &before_ : nullptr) : &pending_.back();
@@ -567,9 +539,7 @@ std::string ChartWriter::add(const ChartDay& day) {
   ++added_;
   // A window is drawn once the day after it has come.
   if (pending_.size() > window_days_) draw_window(false);
-  std::string text;
-  text.swap(out_);
-  return text;
+  return svg_.take();
 }
 
 void ChartWriter::draw_window(bool last) {
@@ -582,7 +552,7 @@ void ChartWriter::draw_window(bool last) {
   w.after = last ? nullptr : &pending_.back();
   w.first = drawn_;
   w.total = std::max(day_count_, added_);
-  write_window(out_, w);
+  write_window(svg_, w);
   drawn_ += count;
   before_ = pending_[count - 1];
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
@@ -590,25 +560,26 @@ void ChartWriter::draw_window(bool last) {
 
 std::string ChartWriter::finish() {
   draw_window(true);
-  out_ += "</svg>\n";
-  write_hours(out_);
-  out_ += "<rect x=\"" + px(margin_left) + "\" y=\"" + px(margin_top) + "\" width=\"" +
-          px(plot_width_px) + "\" height=\"" + px(plot_height_px) +
-          "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>\n";
-  write_calendar(out_, std::max(day_count_, added_), months_, years_, day_numbers_);
-  write_legend(out_);
+  svg_.close();  // the plot
+  write_hours(svg_);
+  svg_.empty("rect", {{"x", margin_left},
+                      {"y", margin_top},
+                      {"width", plot_width_px},
+                      {"height", plot_height_px},
+                      {"fill", "none"},
+                      {"stroke", "#000"},
+                      {"stroke-width", 1}});
+  write_calendar(svg_, std::max(day_count_, added_), months_, years_, day_numbers_);
+  write_legend(svg_);
   std::string title = "Daylight and twilight at " + heading_.place;
   if (added_ > 0) {
-    const std::string first = year_text(first_year_), last = year_text(last_year_);
+    const std::string first = label_number(first_year_), last = label_number(last_year_);
     title += ", " + first;
     if (last != first) title += "\u2013" + last;
   }
-  write_title(out_, heading_, title, zones_, zone_changes_);
-  out_ += "<title>" + escaped(title) + "</title>\n";
-  out_ += "</svg>\n";
-  std::string text;
-  text.swap(out_);
-  return text;
+  write_title(svg_, heading_, title, zones_, zone_changes_);
+  svg_.text("title", {}, title);
+  return svg_.finish();
 }
 
 std::string chart_svg(const ChartHeading& heading, const std::vector<ChartDay>& days,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "navigation/almanac.hpp"
+#include "report/svg_writer.hpp"
 
 namespace velmorand {
 
@@ -164,7 +165,7 @@ class ChartWriter {
   std::vector<ChartCalendarStart> months_, years_;  // where each month and year begins
   std::vector<ChartCalendarStart> day_numbers_;     // each day's number in its month, short runs
   double first_year_ = 0, last_year_ = 0;
-  std::string out_;
+  SvgWriter svg_;  // the document, handed on by add() and finish() as it is written
 };
 
 // The whole chart of `days` at once (ChartWriter).

@@ -1,9 +1,10 @@
 #include "report/chart_paths.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
+
+#include "report/svg_writer.hpp"
 
 namespace velmorand {
 
@@ -71,9 +72,7 @@ class PathData {
   }
   void number(long long v) {
     if (!d_.empty() && v >= 0 && d_.back() >= '0' && d_.back() <= '9') d_ += ' ';
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    d_.append(buf, r.ptr);
+    append_whole(d_, v);
   }
 
   std::string d_;

@@ -71,22 +71,24 @@ std::string two_digit_fields(bool negative, std::initializer_list<long> fields) 
 
 }  // namespace
 
+std::string date_field_text(double value, std::size_t digits) {
+  std::string text = value < 0 ? "-" : "";
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e15) {
+    append_padded(text, static_cast<long long>(magnitude), digits);
+  } else {
+    std::string plain = plain_number(magnitude);
+    plain.erase(0, plain.find_first_not_of(' '));
+    plain.erase(plain.find_last_not_of(' ') + 1);
+    text += plain;
+  }
+  return text;
+}
+
 std::string date_text(const CalendarDate& date) {
   // The date check lets whole numbers only through: month 1 to 12, day 0 to 31.
-  std::string text = date.year < 0 ? "-" : "";
-  if (std::fabs(date.year) < 1e15) {
-    append_padded(text, static_cast<long long>(std::fabs(date.year)), 4);
-  } else {
-    std::string year = plain_number(std::fabs(date.year));
-    year.erase(0, year.find_first_not_of(' '));
-    year.erase(year.find_last_not_of(' ') + 1);
-    text += year;
-  }
-  text += '-';
-  append_padded(text, static_cast<long long>(date.month), 2);
-  text += '-';
-  append_padded(text, static_cast<long long>(date.day), 2);
-  return text;
+  return date_field_text(date.year, 4) + '-' + date_field_text(date.month, 2) + '-' +
+         date_field_text(date.day, 2);
 }
 
 std::string clock_text(double hours, bool is_signed) {

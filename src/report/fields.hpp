@@ -2,6 +2,7 @@
 // The values of a pass as the report writers show them: dates, clock times as
 // the screens round them, and the names of statuses, days and sides.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ namespace velmorand {
 // and its sign when negative; a year of 1e15 or more in magnitude in the
 // plain exponent form (1E+16).
 std::string date_text(const CalendarDate& date);
+
+// A field of a date (the year, the month or the day) as date_text writes it:
+// "-" when negative, then the magnitude's whole digits, at least `digits` of
+// them with zeros in front; a magnitude of 1e15 or more, or one that is not
+// finite, in the plain form (plain_number: 1000000000000000, 1E+16, INF,
+// NAN). A fraction is cut off. The chart's labels take it with `digits` 1.
+std::string date_field_text(double value, std::size_t digits);
 
 // "hh:mm:ss" of a time in hours as screen 3 writes it (write_hms, whole
 // seconds), the hours with two digits; a negative value keeps its "-" when

@@ -8,8 +8,6 @@
 #include "report/chart.hpp"
 
 #include <gtest/gtest.h>
-#include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <algorithm>
 #include <cctype>
@@ -19,9 +17,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "report/chart_paths.hpp"
+#include "report/xml_reading.hpp"
 
 namespace velmorand::test {
 namespace {
@@ -308,57 +308,6 @@ std::vector<ChartDay> run_of_days(double latitude_deg, double longitude_deg, dou
 }
 
 // ---- the document ----
-
-struct XmlDoc {
-  std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc{nullptr, xmlFreeDoc};
-  std::string error;
-};
-
-XmlDoc parse(const std::string& svg) {
-  XmlDoc d;
-  d.doc.reset(
-      xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "chart.svg", nullptr,
-                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE));
-  if (!d.doc) {
-    const xmlError* e = xmlGetLastError();
-    d.error = e && e->message ? e->message : "not well-formed";
-  }
-  return d;
-}
-
-std::string attribute(xmlNodePtr node, const char* name) {
-  xmlChar* v = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-  if (!v) return "";
-  std::string s = reinterpret_cast<const char*>(v);
-  xmlFree(v);
-  return s;
-}
-
-std::string content(xmlNodePtr node) {
-  xmlChar* v = xmlNodeGetContent(node);
-  std::string s = v ? reinterpret_cast<const char*>(v) : "";
-  xmlFree(v);
-  return s;
-}
-
-// Every element named `name` (in document order), with `cls` as its class if given.
-void find(xmlNodePtr node, const std::string& name, const std::string& cls,
-          std::vector<xmlNodePtr>& out) {
-  for (xmlNodePtr n = node; n; n = n->next) {
-    if (n->type != XML_ELEMENT_NODE) continue;
-    if (name == reinterpret_cast<const char*>(n->name) &&
-        (cls.empty() || attribute(n, "class") == cls))
-      out.push_back(n);
-    find(n->children, name, cls, out);
-  }
-}
-
-std::vector<xmlNodePtr> elements(const XmlDoc& d, const std::string& name,
-                                 const std::string& cls = "") {
-  std::vector<xmlNodePtr> out;
-  find(xmlDocGetRootElement(d.doc.get()), name, cls, out);
-  return out;
-}
 
 // A point of path data, in the plot's units (y down, 0 at 24 h).
 struct P {
@@ -805,6 +754,43 @@ TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
       zone_text.find("zone time: each day's zone in force, UT-5 or UT-4; event method: observer"),
       std::string::npos)
       << zone_text;
+}
+
+// The years and days of the labels as the table writes a date's fields
+// (date_text in src/report/fields.cpp: "1E+30-01-01" in a table of that
+// year; the plain form of section 4 of DESIGN.md, 1E+16 from 1e16 up),
+// without the zeros in front that the table's four-digit years have.
+TEST(ChartSvg, YearsOfAnyLengthAsTheTableWritesThem) {
+  const std::pair<double, std::string> cases[] = {
+      {2025, "2025"},
+      {500, "500"},
+      {-44, "-44"},
+      {0, "0"},
+      {999999999999999, "999999999999999"},
+      {1e15, "1000000000000000"},
+      {1e16, "1E+16"},
+      {9.3e18, "9.3E+18"},  // beyond the largest 64-bit integer
+      {1e30, "1E+30"},
+      {-1e30, "-1E+30"},
+  };
+  for (const auto& [year, want] : cases) {
+    std::vector<ChartDay> days(3);
+    for (int i = 0; i < 3; ++i) {
+      days[i].year = year;
+      days[i].day = i + 1;
+    }
+    const XmlDoc d = parse(chart_svg({"40N", 0, false, "observer"}, days));
+    ASSERT_TRUE(d.doc) << d.error;
+    const std::vector<xmlNodePtr> titles = elements(d, "title");
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(content(titles[0]), "Daylight and twilight at 40N, " + want);
+    const std::vector<xmlNodePtr> months = elements(d, "text", "month");
+    ASSERT_EQ(months.size(), 1u);
+    EXPECT_EQ(content(months[0]), "Jan " + want);
+    std::string numbers;
+    for (xmlNodePtr t : elements(d, "text", "day")) numbers += content(t) + " ";
+    EXPECT_EQ(numbers, "1 2 3 ") << want;
+  }
 }
 
 // The size of a year's and a century's chart at 40 N, written to the log.
