@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "text/utf8.hpp"
+
 namespace velmorand {
 
 void append_px(std::string& out, double px) {
@@ -52,24 +54,9 @@ void append_xml_escaped(std::string& out, std::string_view text) {
       ++i;
       continue;
     }
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
-    if (c >= 0xc2 && c <= 0xdf) {
-      length = 2;
-    } else if (c >= 0xe0 && c <= 0xef) {
-      length = 3;
-      if (c == 0xe0) low = 0xa0;
-      if (c == 0xed) high = 0x9f;  // no surrogates
-    } else if (c >= 0xf0 && c <= 0xf4) {
-      length = 4;
-      if (c == 0xf0) low = 0x90;
-      if (c == 0xf4) high = 0x8f;
-    }
-    bool ok = length > 0 && i + length <= text.size();
-    for (std::size_t k = 1; ok && k < length; ++k) {
-      const unsigned char b = static_cast<unsigned char>(text[i + k]);
-      ok = k == 1 ? b >= low && b <= high : b >= 0x80 && b <= 0xbf;
-    }
+    const std::size_t length = utf8_length(text.substr(i));
+    // U+FFFE and U+FFFF are not characters of XML either.
+    bool ok = length > 0;
     if (ok && length == 3 && c == 0xef && text[i + 1] == '\xbf' &&
         (text[i + 2] == '\xbe' || text[i + 2] == '\xbf'))
       ok = false;

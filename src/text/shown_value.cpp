@@ -1,40 +1,12 @@
 #include "text/shown_value.hpp"
 
+#include "text/utf8.hpp"
+
 namespace velmorand {
 
 namespace {
 
 constexpr char hex_digits[] = "0123456789abcdef";
-
-// The length of the well-formed UTF-8 character at the front of `text`
-// (1 to 4), or 0 when its first byte starts none. The ranges of the second
-// byte exclude overlong forms, surrogates and code points above U+10FFFF
-// (the Unicode standard's table of well-formed byte sequences).
-std::size_t utf8_length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xbf;  // the range of the second byte
-  if (b0 >= 0xc2 && b0 <= 0xdf) {
-    length = 2;
-  } else if (b0 >= 0xe0 && b0 <= 0xef) {
-    length = 3;
-    if (b0 == 0xe0) low = 0xa0;
-    if (b0 == 0xed) high = 0x9f;
-  } else if (b0 >= 0xf0 && b0 <= 0xf4) {
-    length = 4;
-    if (b0 == 0xf0) low = 0x90;
-    if (b0 == 0xf4) high = 0x8f;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
-  return length;
-}
 
 void append_escaped_byte(std::string& out, unsigned char b) {
   switch (b) {
