@@ -232,7 +232,7 @@ void line_path(SvgWriter& svg, std::string_view name, std::string_view colour, S
 void write_window(SvgWriter& svg, const ChartWindow& window) {
   const ChartWindowPaths paths = chart_window_paths(window);
   svg.open("g", {{"class", "days"}});
-  for (std::size_t k = event_kind_count; k-- > 0;) band_path(svg, band_above(k), paths.layers[k]);
+  for (std::size_t k = chart_kind_count; k-- > 0;) band_path(svg, band_above(k), paths.layers[k]);
   // Round ends: where the rise and set lines meet, their ends make one point.
   line_path(svg, "sunrise", rise_set_colour, {"stroke-linecap", "round"}, paths.rise);
   line_path(svg, "sunset", rise_set_colour, {"stroke-linecap", "round"}, paths.set);
@@ -423,16 +423,19 @@ void write_title(SvgWriter& svg, const ChartHeading& heading, const std::string&
 
 }  // namespace
 
-std::array<ChartSpan, event_kind_count> chart_spans(const EventsResult& events,
+std::array<ChartSpan, chart_kind_count> chart_spans(const EventsResult& events,
                                                     EventMethod method) {
   // TRAN in hours from the date's midnight; noon where a pass has none.
   double transit =
       events.passage.meridian_transit_hours + 24 * day_offset(events.passage.transit_day);
   if (!std::isfinite(transit)) transit = 12;
-  std::array<ChartSpan, event_kind_count> spans;
-  for (std::size_t k = 0; k < event_kind_count; ++k)
-    spans[k] = span_of(events.search.events[k], events.search.events[event_kind_count + k], transit,
-                       method);
+  std::array<ChartSpan, chart_kind_count> spans;
+  for (std::size_t k = 0; k < chart_kind_count; ++k) {
+    const EventKind kind = chart_kinds[k];
+    spans[k] =
+        span_of(events.search.events[event_index(kind, EventDirection::morning)],
+                events.search.events[event_index(kind, EventDirection::evening)], transit, method);
+  }
   return spans;
 }
 
@@ -450,12 +453,12 @@ ChartDay chart_day(const PassResult& pass, EventMethod method) {
   return d;
 }
 
-std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, event_kind_count>& spans) {
-  std::array<Above, event_kind_count> above;
+std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, chart_kind_count>& spans) {
+  std::array<Above, chart_kind_count> above;
   std::vector<double> cuts = {0, 24};
-  for (std::size_t k = 0; k < event_kind_count; ++k) {
+  for (std::size_t k = 0; k < chart_kind_count; ++k) {
     // The kinds from the lowest altitude to the highest: astronomical first.
-    above[k] = above_of(spans[event_kind_count - 1 - k]);
+    above[k] = above_of(spans[chart_kind_count - 1 - k]);
     for (std::size_t p = 0; p < above[k].count; ++p) {
       cuts.push_back(above[k].pieces[p].from);
       cuts.push_back(above[k].pieces[p].to);
@@ -471,7 +474,7 @@ std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, event_kind
     // Each altitude passed raises the band by one (night, then astronomical
     // twilight ... daylight); the highest passed decides.
     std::size_t band = 0;
-    for (std::size_t k = 0; k < event_kind_count; ++k)
+    for (std::size_t k = 0; k < chart_kind_count; ++k)
       for (std::size_t p = 0; p < above[k].count; ++p)
         if (middle > above[k].pieces[p].from && middle < above[k].pieces[p].to) band = k + 1;
     const ChartBand b = static_cast<ChartBand>(band);

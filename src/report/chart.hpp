@@ -15,6 +15,15 @@
 
 namespace velmorand {
 
+// The kinds of event whose parts of the day bound the chart's bands, from the
+// highest altitude down: daylight above sunrise's, then the civil, nautical
+// and astronomical twilights, night below the last. Other kinds of the event
+// table are not drawn.
+inline constexpr std::array<EventKind, 4> chart_kinds = {EventKind::sun, EventKind::civil_twilight,
+                                                         EventKind::nautical_twilight,
+                                                         EventKind::astronomical_twilight};
+inline constexpr std::size_t chart_kind_count = chart_kinds.size();
+
 // What the chart's title says of the run.
 struct ChartHeading {
   std::string place;  // the place as text, e.g. "40°00.0'N 75°00.0'W" (UTF-8)
@@ -53,8 +62,8 @@ struct ChartDay {
   int day = 1;
   double zone_hours = 0;     // the zone in force that day, hours east, daylight saving included
   double transit_hours = 0;  // TRAN's clock time, 0 <= value < 24 (NaN: none)
-  // Indexed by EventKind: sunrise/sunset, civil, nautical, astronomical twilight.
-  std::array<ChartSpan, event_kind_count> spans{};
+  // Indexed as chart_kinds: sunrise/sunset, civil, nautical, astronomical twilight.
+  std::array<ChartSpan, chart_kind_count> spans{};
 };
 
 // The day's parts above the four altitudes, from its events (the morning
@@ -83,7 +92,7 @@ struct ChartDay {
 //    rise on the day the Sun stops rising).
 // 3. An event whose search stopped at its last iteration is drawn at the
 //    time it reached, as the screens print it.
-std::array<ChartSpan, event_kind_count> chart_spans(const EventsResult& events, EventMethod method);
+std::array<ChartSpan, chart_kind_count> chart_spans(const EventsResult& events, EventMethod method);
 
 // The record of a pass's day: its date, the zone in force, TRAN and
 // chart_spans.
@@ -98,7 +107,7 @@ ChartDay chart_day(const PassResult& pass, EventMethod method);
 // the kinds do not nest (by the minutes the Sun's declination moves between
 // the morning and the evening searches), a time of day takes the band of the
 // highest altitude the Sun is above.
-std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, event_kind_count>& spans);
+std::vector<ChartStretch> chart_day_bands(const std::array<ChartSpan, chart_kind_count>& spans);
 
 // Where a month, a year or a day begins among a chart's days.
 struct ChartCalendarStart {

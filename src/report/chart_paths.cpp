@@ -456,7 +456,7 @@ ChartWindowPaths chart_window_paths(const ChartWindow& window) {
   ChartWindowPaths paths;
   if (window.count == 0 || window.days == nullptr) return paths;
   const Days days(window);
-  for (std::size_t kind = 0; kind < event_kind_count; ++kind) {
+  for (std::size_t kind = 0; kind < chart_kind_count; ++kind) {
     PathData layer;
     add_layer(layer, days, kind);
     paths.layers[kind] = layer.take();

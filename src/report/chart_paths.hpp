@@ -35,13 +35,13 @@ struct ChartWindow {
 
 // The path data of one window.
 struct ChartWindowPaths {
-  // Indexed by EventKind: the part of the plot where the Sun is above the
+  // Indexed as chart_kinds: the part of the plot where the Sun is above the
   // kind's altitude (sunrise: daylight; civil, nautical, astronomical
   // twilight begins: civil, nautical, astronomical twilight and everything
   // lighter). Painted from the astronomical layer up to the sunrise layer on
   // a night background, each time of day shows the highest altitude the Sun
   // is above. "" where the layer has nothing in the window.
-  std::array<std::string, event_kind_count> layers;
+  std::array<std::string, chart_kind_count> layers;
   std::string rise, set, transit;  // the lines, "" where there is none
 };
 
