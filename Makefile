@@ -13,10 +13,11 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_OPTS ?=
 
 # Debian packages. The program's own build: a C++20 compiler, CMake, make,
-# libedit (line editing at a terminal) and rapidjson-dev (the JSON writer,
-# header-only); and what it reads at run time, tzdata (the named time zones
+# libedit (line editing at a terminal), rapidjson-dev (the JSON writer,
+# header-only) and libinih-dev (the configuration file's reader, found by
+# pkg-config); and what it reads at run time, tzdata (the named time zones
 # of --zone=local).
-PROGRAM_PACKAGES := cmake g++ make libedit-dev rapidjson-dev tzdata
+PROGRAM_PACKAGES := cmake g++ make pkg-config libedit-dev rapidjson-dev libinih-dev tzdata
 # The Debian package's run-time dependencies are found by dpkg-shlibdeps.
 PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference
