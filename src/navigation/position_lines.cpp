@@ -21,7 +21,10 @@ LineCrossing cross_position_lines(const std::vector<PositionLine>& lines) {
   }
   for (std::size_t i = 0; i < lines.size(); ++i)
     for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      const double s = std::sin((lines[i].zn_deg - lines[j].zn_deg) * rad_per_deg);
+      // sin^2 has a period of 180 degrees: the difference reduced into
+      // -90..90 first, so that opposite azimuths give exactly 0.
+      const double s =
+          std::sin(std::remainder(lines[i].zn_deg - lines[j].zn_deg, 180.0) * rad_per_deg);
       x.g += s * s;
     }
   x.north_nm = (x.c * x.d - x.b * x.e) / x.g;

@@ -37,7 +37,8 @@ struct LineCrossing {
 // p = x cos Zn + y sin Zn, solved as x = (CD - BE) / G, y = (AE - BD) / G. G is
 // formed as sum over the pairs of sin^2(Zn_i - Zn_j), which equals AC - B^2
 // (Lagrange's identity) and keeps its digits, and its sign, when the lines are
-// nearly parallel.
+// nearly parallel; each difference is reduced into -90..90 first, so that lines
+// of the same or opposite azimuths give G = 0 exactly.
 LineCrossing cross_position_lines(const std::vector<PositionLine>& lines);
 
 // The distance of a line from the crossing, p - (x cos Zn + y sin Zn),
