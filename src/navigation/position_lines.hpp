@@ -64,8 +64,10 @@ struct ErrorEllipse {
   double major_axis_deg = 0;  // direction of the major axis, degrees true, 0 <= value < 180
   double sigma_nm = 0;        // the standard error of one line used, nautical miles
   double scale = 0;           // the quantile the covariance is scaled by
-  double var_north_nm2 = 0;   // covariance of the crossing, latitude (square miles)
-  double var_east_nm2 = 0;    // departure
+  // The covariance of the crossing, square nautical miles: the variances of
+  // its latitude and of its departure, and their covariance.
+  double var_north_nm2 = 0;
+  double var_east_nm2 = 0;
   double cov_north_east_nm2 = 0;
 };
 
