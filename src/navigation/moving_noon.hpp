@@ -20,7 +20,7 @@ struct MovingNoon {
   double day_carry = 0;         // the whole days by which that clock lies after date
   GeoPosition dr;               // the DR at the transit
   SunPlace sun;                 // the Sun's place then, hour angle at the DR
-  SightReduction at_transit;    // Hc (the altitude on the meridian) and Zn at the DR
+  AltitudeAzimuth at_transit;   // Hc (the altitude on the meridian) and Zn at the DR
   double predicted_hs_deg = 0;  // the sextant altitude whose Ho is that Hc, degrees
   bool predicted_hs_converged = false;
   int iterations = 0;  // evaluations of the Sun's place after the first guess

@@ -61,10 +61,10 @@ ReducedSight reduce_sight_at(const LoggedSight& sight, const GeoPosition& positi
   ReducedSight r;
   r.position = position;
   r.sun = sun_at_instant(sight.time, delta_t_seconds, position.longitude_deg).sun;
-  const SightReduction computed = sight_reduction({.lha_deg = r.sun.sun_lha_deg,
-                                                   .dec_deg = r.sun.sun_dec_deg,
-                                                   .lat_deg = position.latitude_deg},
-                                                  first_pass_azimuth_deg);
+  const AltitudeAzimuth computed = sight_reduction({.lha_deg = r.sun.sun_lha_deg,
+                                                    .dec_deg = r.sun.sun_dec_deg,
+                                                    .lat_deg = position.latitude_deg},
+                                                   first_pass_azimuth_deg);
   const SunDisc disc{.semidiameter_deg = r.sun.sun_semidiameter_deg,
                      .horizontal_parallax_deg = r.sun.sun_horizontal_parallax_deg};
   r.sextant = reduce_sextant_sight(sight.entry, disc, computed);

@@ -12,8 +12,7 @@ double hours_between(const Ut1Instant& a, const Ut1Instant& b) {
 }
 
 SunOfDate sun_at_instant(const Ut1Instant& instant, double delta_t_seconds, double longitude_deg) {
-  const ConvertedClocks clocks =
-      convert_clocks(TimeScale::ut1, delta_t_seconds, instant.clock, instant.clock);
+  const ConvertedClocks clocks = convert_clocks(TimeScale::ut1, delta_t_seconds, instant.clock);
   const TimeArguments t = compute_time_arguments(instant.date, TimeScale::ut1, clocks);
   return sun_of_date(t, longitude_deg);
 }

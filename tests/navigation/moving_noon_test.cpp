@@ -35,8 +35,7 @@ TEST(MovingNoon, AtRestItIsTheObserversTransit) {
         find_observer_events({.date = {.calendar_date = start.date, .delta_t_seconds = delta_t},
                               .latitude_deg = p.lat,
                               .longitude_deg = p.lon,
-                              .zone_hours = 0},
-                             prepare_event_table());
+                              .zone_hours = 0});
     const MovingNoon noon =
         find_moving_noon(one_leg(start, 0, 0), {0, {p.lat, p.lon}}, start, delta_t, {});
     ASSERT_TRUE(noon.found);

@@ -129,18 +129,16 @@ TEST(RunningFix, LinesThroughAKnownTrackGiveItBack) {
   }
 }
 
-// The observation a single pass would compute for a sight at a position.
-Observation observation_at(const LoggedSight& s, const GeoPosition& p) {
-  Observation o;
-  o.obs_year = s.time.date.year, o.obs_month = s.time.date.month, o.obs_day = s.time.date.day;
-  o.entry_hour = s.time.clock.hour, o.entry_minute = s.time.clock.minute;
-  o.entry_second = s.time.clock.second;
-  o.time_scale = "U";
-  o.ut1 = o.tdt = s.time.clock;
+// The input a single pass would be given for a sight at a position.
+PassInput observation_at(const LoggedSight& s, const GeoPosition& p) {
+  PassInput o;
+  o.date = s.time.date;
+  o.clock = s.time.clock;
+  o.time_scale = TimeScale::ut1;
   o.delta_t_seconds = delta_t;
   o.latitude_deg = p.latitude_deg;
   o.longitude_deg = p.longitude_deg;
-  o.sight_entry = s.entry;
+  o.sextant = s.entry;
   return o;
 }
 
@@ -160,8 +158,7 @@ TEST(RunningFix, EachSightIsTheSingleObservationAtItsPosition) {
   ASSERT_EQ(f.sights.size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) {
     for (const ReducedSight* r : {&f.sights[k].at_dr, &f.sights[k].at_fix}) {
-      const PassOutcome pass =
-          compute_pass(observation_at(v.sights[k], r->position), PassCarry{}, {.sight = true});
+      const PassOutcome pass = compute_pass(observation_at(v.sights[k], r->position), PassCarry{});
       ASSERT_TRUE(pass.result.sextant_sight.has_value());
       const SextantSight& single = *pass.result.sextant_sight;
       EXPECT_EQ(r->sextant.hc_deg, single.hc_deg) << "sight " << k;
