@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "text/number_format.hpp"
+
 namespace velmorand {
 
 namespace {
@@ -16,15 +18,6 @@ std::chrono::sys_seconds rounded_local(Instant t, std::chrono::minutes offset) {
   const auto local = std::chrono::floor<seconds>(kept + offset + std::chrono::milliseconds{500});
   return std::clamp(local, std::chrono::floor<seconds>(earliest_instant),
                     std::chrono::floor<seconds>(latest_instant));
-}
-
-// n (0 <= n) with at least `width` digits, zeros in front.
-void append_padded(std::string& out, long long n, std::size_t width) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  const std::size_t count = static_cast<std::size_t>(end - digits);
-  if (count < width) out.append(width - count, '0');
-  out.append(digits, count);
 }
 
 void append_clock(std::string& out, std::chrono::sys_seconds local) {

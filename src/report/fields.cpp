@@ -46,16 +46,6 @@ ClockFields screen_fields(double hours, bool is_signed) {
   return f;
 }
 
-// A whole number 0 <= n < 1e15 with at least `width` digits, zeros in front
-// (as %0*ld).
-void append_padded(std::string& out, long long n, std::size_t width) {
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  const std::size_t count = static_cast<std::size_t>(end - digits);
-  if (count < width) out.append(width - count, '0');
-  out.append(digits, count);
-}
-
 // The sign, then the fields (none negative: screen_fields takes the sign out)
 // with two digits at least, joined by ':'.
 std::string two_digit_fields(bool negative, std::initializer_list<long> fields) {

@@ -196,4 +196,12 @@ void write_number_with_mask(Screen& screen, std::string_view mask, double value)
   screen.write(masked_number(mask, value));
 }
 
+void append_padded(std::string& out, long long n, std::size_t width) {
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  const std::size_t count = static_cast<std::size_t>(end - digits);
+  if (count < width) out.append(width - count, '0');
+  out.append(digits, count);
+}
+
 }  // namespace velmorand

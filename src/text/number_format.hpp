@@ -27,6 +27,10 @@ std::string masked_number(std::string_view mask, double value);
 // digits, a half away from zero), as a double.
 double round_half_away(double value, int decimals);
 
+// Appends the whole number n (0 <= n) with at least `width` digits, zeros in
+// front (as %0*lld): the fields of dates and clock times.
+void append_padded(std::string& out, long long n, std::size_t width);
+
 void write_number_plain(Screen& screen, double value);
 void write_number_with_mask(Screen& screen, std::string_view mask, double value);
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/process.hpp"
+#include "support/reliability_scale.hpp"
 #include "support/text_parts.hpp"
 
 namespace velmorand::test {
@@ -588,16 +589,10 @@ std::string printable(const std::string& text, std::size_t limit = 1500) {
   return text.size() > limit ? out + "..." : out;
 }
 
-double scale_from_environment() {
-  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
-  const double scale = s ? std::atof(s) : 1.0;
-  return scale > 0 ? scale : 1.0;
-}
-
 TEST(RandomScripts, EveryRunEndsByItselfAndShowsEveryScreenItsInputReaches) {
   const char* seed_text = std::getenv("VELMORAND_RANDOM_SEED");
   const std::uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20040930;
-  const int scripts = std::max(50, static_cast<int>(3000 * scale_from_environment()));
+  const int scripts = std::max(50, static_cast<int>(3000 * reliability_scale()));
   const double time_bound_seconds = 10;
 
   struct Outcome {

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/reliability_scale.hpp"
+
 namespace velmorand::test {
 namespace {
 
@@ -57,16 +59,10 @@ Usage run_passes(int passes) {
   return usage;
 }
 
-double scale_from_environment() {
-  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
-  const double scale = s ? std::atof(s) : 1.0;
-  return scale > 0 ? scale : 1.0;
-}
-
 // Peak memory: a hundred times the passes need no more than a small allowance
 // (1 MB) over the short run's peak, whatever else the machine runs.
 TEST(Soak, TenThousandPassesKeepThePeakMemoryFlat) {
-  const int long_run = std::max(1000, static_cast<int>(10000 * scale_from_environment()));
+  const int long_run = std::max(1000, static_cast<int>(10000 * reliability_scale()));
   const Usage short_run = run_passes(100);
   ASSERT_TRUE(short_run.exited_zero);
   const Usage full = run_passes(long_run);

@@ -65,17 +65,12 @@
 #include "navigation/running_fix.hpp"
 #include "reference/erfa_observer.hpp"
 #include "reference/erfa_sun.hpp"
+#include "support/reliability_scale.hpp"
 
 namespace velmorand {
 namespace {
 
 constexpr double solar_radius_arcsec_at_1au = 959.63;
-
-double scale_from_environment() {
-  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
-  const double scale = s ? std::atof(s) : 1.0;
-  return scale > 0 ? scale : 1.0;
-}
 
 // The textbook Mercator sailing (Bowditch): l = D cos C, DLo = m tan C with
 // the meridional parts of the sphere, ln tan(45 + L / 2); within 1e-6 of east
@@ -213,7 +208,7 @@ struct Tally {
 TEST(FixReference, SeededVoyagesAgainstErfa) {
   std::mt19937_64 rng(20250333);
   std::uniform_real_distribution<double> u(0, 1);
-  const int wanted = std::max(300, static_cast<int>(1500 * scale_from_environment()));
+  const int wanted = std::max(300, static_cast<int>(1500 * test::reliability_scale()));
   Tally tally;
   double worst_noon_s = 0, worst_noon_hs = 0;
   int voyages = 0, noons = 0;

@@ -28,15 +28,10 @@
 #include "navigation/observer_events.hpp"
 #include "navigation/parallax_in_altitude.hpp"
 #include "reference/erfa_observer.hpp"
+#include "support/reliability_scale.hpp"
 
 namespace velmorand {
 namespace {
-
-double scale_from_environment() {
-  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
-  const double scale = s ? std::atof(s) : 1.0;
-  return scale > 0 ? scale : 1.0;
-}
 
 constexpr std::array<double, 4> event_altitude_deg = {-50.0 / 60, -6, -12, -18};
 constexpr std::array<const char*, 4> event_kind_names = {"SUN", "CIVIL", "NAUTICAL",
@@ -189,7 +184,7 @@ TEST(ObserverEventsReference, CrossingsTransitAndDaylightAgainstErfa) {
                                 {"66.5-75", 66.5, 75},
                                 {"75-85", 75, 85},
                                 {"85-89.9", 85, 90}}};
-  const int count = std::max(200, static_cast<int>(3000 * scale_from_environment()));
+  const int count = std::max(200, static_cast<int>(3000 * test::reliability_scale()));
   double transit_worst_s = 0, transit_alt_worst = 0, dur_worst_s = 0;
   int not_on_date = 0, previous_or_following_transits = 0, iterations_worst = 0, unsettled = 0;
   for (const Case& c : seeded_cases(count)) {

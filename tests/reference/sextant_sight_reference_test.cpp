@@ -63,17 +63,12 @@
 #include "sun/solar_elements.hpp"
 #include "sun/solar_series.hpp"
 #include "sun/sun_place.hpp"
+#include "support/reliability_scale.hpp"
 
 namespace velmorand {
 namespace {
 
 constexpr double solar_radius_arcsec_at_1au = 959.63;
-
-double scale_from_environment() {
-  const char* s = std::getenv("VELMORAND_RELIABILITY_SCALE");
-  const double scale = s ? std::atof(s) : 1.0;
-  return scale > 0 ? scale : 1.0;
-}
 
 // The Sun for one instant as ERFA has it: the astrometric "star" (barycentric
 // direction and parallax) and the distance from the observer.
@@ -111,7 +106,7 @@ TEST(SextantSightReference, ReadingFromErfaReducesToTheTrueAltitude) {
       {5, 10, 0.6, 0.66}, {10, 20, 0.15, 0.21}, {20, 40, 0.06, 0.12}, {40, 85, 0.04, 0.10}};
   std::mt19937_64 rng(20240926);
   std::uniform_real_distribution<double> uniform(0, 1);
-  const int wanted = std::max(200, static_cast<int>(4000 * scale_from_environment()));
+  const int wanted = std::max(200, static_cast<int>(4000 * test::reliability_scale()));
   int accepted = 0, tried = 0;
   while (accepted < wanted && tried < 50 * wanted) {
     ++tried;
