@@ -110,7 +110,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     const OptionSpec& spec = option_spec(static_cast<OptionId>(code - first_code));
     const std::string_view value = optarg != nullptr ? optarg : "";
     const std::string named = "--" + std::string(spec.name) + "=" + shown_value(value);
-    if (spec.role == OptionRole::compute) computing = true;
+    if (spec.role == OptionRole::compute || spec.role == OptionRole::mode) computing = true;
     try {
       spec.read(value, read);
     } catch (const OptionRefusal& refusal) {
