@@ -42,7 +42,9 @@ struct NoonShown {
   DatedClock ut1_time;     // the transit on UT1
   double zone_hours = 0;   // the zone in force, hours east, daylight saving included
   bool daylight_saving = false;
-  Limb limb = Limb::lower;  // the limb of the noon sight
+  Limb limb = Limb::lower;    // the limb of the noon sight
+  Ut1Instant searched_from;   // the instant the search starts from
+  GeoPosition from_position;  // the position then: the fix, or the DR given
 };
 
 // The noon's lines (each ended): a header saying where the search starts
