@@ -47,10 +47,10 @@ std::string refusal_text(FixRefusal refusal) {
   return "no fix";
 }
 
-// The zone in force of a run of --noon at an instant of UT1 (the date and the
-// seconds of its day), hours east: --zone=local's offset then, --zone, or the
-// dialog's rule from `longitude_deg`; daylight saving on top of a zone given
-// or offered. The refusal line when TZ names no zone or has no offset within
+// The zone in force of a run of --noon, hours east: --zone=local's offset
+// (`local_offset`, TZ's at the instant wanted), --zone, or the dialog's rule
+// from `longitude_deg` (where the search starts); daylight saving on top of a
+// zone given or offered. The refusal line when TZ names no zone or has no offset within
 // the zone's check.
 struct ZoneInForce {
   double hours = 0;
@@ -199,7 +199,7 @@ int run_fix(const OptionRequest& r, std::time_t now, const CalendarDate& today, 
     const double ut1_seconds = hours_of_clock(shown.ut1_time.clock) * 3600;
     const ZoneInForce zone = zone_in_force(
         r, r.zone_local ? local_offset_hours(shown.ut1_time.date, ut1_seconds) : std::nullopt,
-        shown.noon.dr.longitude_deg);
+        shown.from_position.longitude_deg);
     if (!zone.refusal.empty()) return fail(2, zone.refusal);
     shown.zone_hours = zone.hours;
     shown.daylight_saving = r.dst;

@@ -29,7 +29,8 @@ std::string read_log_text(const std::string& name, std::FILE* in, std::string& t
 // --time (UT1; --date alone: its 0 h of zone time; neither, or --now: `now`)
 // with --course and --speed, the noon sight's entries from the sextant
 // options; the zone of the transit --zone (with --dst), --zone=local's offset
-// at the transit, or the dialog's rule from the DR's longitude there. The
+// at the transit, or the dialog's rule from the longitude the search starts
+// from (the fix's, or --lon), the zone the vessel keeps then. The
 // screen's text or JSON goes to `out`; with --plot the sheet to its file as
 // the chart's is written (ChartFile), or with --plot=- to `out` in place of
 // the text.

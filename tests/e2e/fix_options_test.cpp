@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,7 @@ std::string line_starting(const std::string& text, const std::string& label, std
 }
 
 TEST(FixOptions, EachSightsReductionIsTheSingleSightsAtItsDr) {
-  std::vector<std::string> args = {"--fix=-", "--format=json"};
+  std::vector<std::string> args = {"--fix=-", "--format=json", "--noon", "--eye=3"};
   args.insert(args.end(), fix_place.begin(), fix_place.end());
   const ProcessResult fix = run_program_piped(log_text(), 20, VELMORAND_BINARY, args);
   ASSERT_EQ(fix.status, 0) << fix.err;
@@ -133,6 +134,17 @@ TEST(FixOptions, EachSightsReductionIsTheSingleSightsAtItsDr) {
   EXPECT_FALSE(json_null(j, "/fix/residual_rms_nm"));
   EXPECT_TRUE(json_null(j, "/fix/weak"));
   EXPECT_NE(screen.out.find("\n   THE FIX:\n"), std::string::npos);
+  // The noon after the fix: searched from the fix at the fix time, the
+  // transit after it (the next day's, the last sight being in the
+  // afternoon), in the zone of the fix's longitude (the dialog's rule).
+  EXPECT_EQ(json_text(j, "/noon/from"), "fix");
+  EXPECT_EQ(json_number(j, "/noon/position/latitude_deg"), json_number(j, "/fix/latitude_deg"));
+  EXPECT_EQ(json_number(j, "/noon/position/longitude_deg"), json_number(j, "/fix/longitude_deg"));
+  EXPECT_EQ(json_text(j, "/noon/searched_from/time"), "21:02:10");
+  EXPECT_EQ(json_text(j, "/noon/ut1_date"), "2026-06-22");
+  EXPECT_EQ(json_number(j, "/noon/zone_in_force_h"),
+            std::floor(json_number(j, "/fix/longitude_deg") / 15 + 0.5));
+  EXPECT_NEAR(json_number(j, "/noon/zn_deg"), 180, 1e-3);  // found to 0.05 s of time
 }
 
 TEST(FixOptions, ABadLogIsRefusedWithItsLineAndNothingOnStandardOutput) {
