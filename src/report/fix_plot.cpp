@@ -96,6 +96,23 @@ Miles along(const Miles& from, double bearing_deg, double nm) {
   return {from.east + nm * std::sin(b), from.north + nm * std::cos(b)};
 }
 
+// A sight's line of position as the sheet draws it: the line of the last
+// solution (the sight reduced about the fix, at_fix), whose crossing is the
+// fix, laid off from the DR of the fix time: its azimuth Zn there and the
+// intercept p from the DR, the line's distance from the DR toward Zn (the
+// intercept at the fix plus the fix's distance from the DR along Zn).
+struct DrawnLine {
+  double zn_deg = 0;
+  double intercept_nm = 0;
+};
+
+DrawnLine drawn_line(const Frame& fr, const RunningFix& f, const FixSight& s) {
+  const double zn = s.at_fix.sextant.zn_deg * rad_per_deg;
+  const Miles fix = fr.of(f.position);
+  return {s.at_fix.sextant.zn_deg,
+          s.at_fix.sextant.intercept_nm + fix.east * std::sin(zn) + fix.north * std::cos(zn)};
+}
+
 // Degrees and minutes with the hemisphere's letter: "38°27.4'N" (decimals 1)
 // or "38°20'N" (decimals 0).
 std::string angle_text(double value_deg, char positive, char negative, int decimals) {
@@ -149,7 +166,8 @@ Frame frame_of(const RunningFix& f) {
   std::vector<Miles> points = {{0, 0}, fr.of(f.position)};
   for (const FixSight& s : f.sights) {
     points.push_back(fr.of(s.at_dr.position));
-    points.push_back(along({0, 0}, s.at_dr.sextant.zn_deg, s.at_dr.sextant.intercept_nm));
+    const DrawnLine l = drawn_line(fr, f, s);
+    points.push_back(along({0, 0}, l.zn_deg, l.intercept_nm));
   }
   const auto bounds = [&](auto get) {
     double lo = get(points[0]), hi = lo;
@@ -294,7 +312,8 @@ void write_lines(SvgWriter& svg, const Frame& fr, const RunningFix& f, bool deta
   for (std::size_t k = 0; k < f.sights.size(); ++k) {
     const FixSight& s = f.sights[k];
     const std::string_view colour = sight_colours[k % sight_colours.size()];
-    const double zn = s.at_dr.sextant.zn_deg, p = s.at_dr.sextant.intercept_nm;
+    const DrawnLine l = drawn_line(fr, f, s);
+    const double zn = l.zn_deg, p = l.intercept_nm;
     const Miles dr{0, 0};
     const Miles point = along(dr, zn, p);
     svg.open("g", {{"class", "sight-" + std::to_string(k + 1)}});
@@ -409,7 +428,8 @@ void write_legend(SvgWriter& svg, const RunningFix& f, double y) {
            "intercept (T toward, A away)");
   line(svg, x, y + 36, x + 24, y + 36, sight_colours[0], 2);
   svg.text("text", {{"x", x + 30}, {"y", y + 40}},
-           "line of position, carried along the run to the fix time with its DR");
+           "line of position of the last solution (reduced about the fix), carried along the run "
+           "to the fix time");
   svg.empty("ellipse", {{"cx", x + 12},
                         {"cy", y + 54},
                         {"rx", 11},
@@ -426,19 +446,19 @@ void write_legend(SvgWriter& svg, const RunningFix& f, double y) {
   svg.close();
 }
 
-// The sights, each a line in its colour: its number, UT1 time, azimuth and
-// intercept (carried to the fix time) and its line of the log; after the
+// The sights, each a line in its colour: its number, UT1 time, the azimuth
+// and intercept of its line as drawn (drawn_line) and its line of the log; after the
 // first sights_listed_most, how many more.
 constexpr std::size_t sights_listed_most = 24;
 
-void write_sight_list(SvgWriter& svg, const RunningFix& f, std::span<const int> log_lines, double x,
-                      double y) {
+void write_sight_list(SvgWriter& svg, const Frame& fr, const RunningFix& f,
+                      std::span<const int> log_lines, double x, double y) {
   svg.open("g", {{"class", "sights"}, {"font-size", 12}});
   svg.text("text", {{"x", x}, {"y", y}, {"font-weight", "bold"}},
            "Sights, carried to " + entry_clock_text(f.fix_time.clock) + " UT1:");
   const std::size_t shown = std::min(f.sights.size(), sights_listed_most);
   for (std::size_t k = 0; k < shown; ++k) {
-    const SextantSight& s = f.sights[k].at_dr.sextant;
+    const DrawnLine s = drawn_line(fr, f, f.sights[k]);
     std::string text = std::to_string(k + 1) + "  " + entry_clock_text(f.sights[k].time.clock) +
                        "  Zn " + bearing_text(s.zn_deg) + "\u00b0  " +
                        fixed(std::fabs(s.intercept_nm), 1) +
@@ -539,7 +559,7 @@ std::string fix_plot_svg(const RunningFix& f, std::span<const int> log_lines) {
               "1' of latitude is a nautical mile; a minute of longitude is " +
                   fixed(fr.cos_lat, 3) + " mile here (the local Mercator scale)");
   write_legend(svg, f, margin_top + plot_px + 84);
-  write_sight_list(svg, f, log_lines, detail_left, margin_top + detail_px + 100);
+  write_sight_list(svg, fr, f, log_lines, detail_left, margin_top + detail_px + 100);
   return svg.finish();
 }
 

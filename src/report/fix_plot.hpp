@@ -19,12 +19,19 @@ namespace velmorand {
 // minute of latitude, the Mercator chart's local scale):
 //   - the DR track: the DR of each sight's instant and of the fix time, in
 //     the order of their times, joined;
-//   - for each sight, carried to the fix time: its azimuth line from the DR
-//     of the fix time toward Zn (dashed, reversed for an intercept AWAY), the
-//     intercept's point at p miles along it, and the line of position through
-//     that point at right angles to Zn across the plot, labelled with the
-//     sight's number, UT1 time, Zn and intercept;
-//   - the fix (at the iterated least-squares position) and its 95 % ellipse;
+//   - for each sight, carried to the fix time, the line of position of the
+//     last solution (the sight reduced about the fix, whose lines cross at the
+//     fix) laid off from the DR of the fix time: its azimuth line through the
+//     DR toward Zn (dashed, with an arrow toward the Sun), the intercept's
+//     point p miles along it (p the line's distance from the DR: the
+//     intercept at the fix plus the fix's distance from the DR along Zn; the
+//     screen's intercept at the DR differs from it by the curvature of the
+//     circle of equal altitude and the change of Zn between the DR and the
+//     fix, a few tenths of a mile for a DR twenty miles off), and the line through that point at
+//     right angles to Zn across the plot, numbered; each sight's number, UT1 time, Zn and p listed
+//     beside the plot;
+//   - the fix (at the iterated least-squares position) and its 95 % ellipse,
+//     also in an enlargement about the fix beside the sheet;
 //   - parallels and meridians at a whole number of minutes (1', 2', 5',
 //     10', 15', 20', 30', 1 degree ... apart) so that a few cross the plot,
 //     labelled in degrees and minutes; a scale of miles; a title (the fix,

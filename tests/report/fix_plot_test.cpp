@@ -107,7 +107,12 @@ TEST(FixPlot, DrawsTheLinesFromTheDrAtOneScaleOfMilesNorthUp) {
   ASSERT_EQ(square.size(), 1u);
   const double dr_x = number(square[0], "x") + 4, dr_y = number(square[0], "y") + 4;
   for (std::size_t k = 0; k < fix.sights.size(); ++k) {
-    const SextantSight& s = fix.sights[k].at_dr.sextant;
+    // The line of the last solution, about the fix, laid off from the DR:
+    // through the fix within its residual.
+    const SextantSight& s = fix.sights[k].at_fix.sextant;
+    const double fix_east =
+        std::remainder(fix.position.longitude_deg - fix.dr.longitude_deg, 360.0) * 60 * cos_lat;
+    const double fix_north = (fix.position.latitude_deg - fix.dr.latitude_deg) * 60;
     std::vector<xmlNodePtr> group;
     for (xmlNodePtr g : within(d, "sheet", "g", "sight-" + std::to_string(k + 1)))
       group.push_back(g);
@@ -116,7 +121,9 @@ TEST(FixPlot, DrawsTheLinesFromTheDrAtOneScaleOfMilesNorthUp) {
     test::find(group[0]->children, "circle", "", circles);
     test::find(group[0]->children, "line", "", segments);
     ASSERT_EQ(circles.size(), 1u);
-    const double zn = s.zn_deg * rad_per_deg, p = s.intercept_nm;
+    const double zn = s.zn_deg * rad_per_deg;
+    const double p = s.intercept_nm + fix_east * std::sin(zn) + fix_north * std::cos(zn);
+
     EXPECT_NEAR(number(circles[0], "cx"), dr_x + p * std::sin(zn) * px_per_nm, 0.02);
     EXPECT_NEAR(number(circles[0], "cy"), dr_y - p * std::cos(zn) * px_per_nm, 0.02);
     // The line of position is the solid one (stroke-width 2).
@@ -127,6 +134,11 @@ TEST(FixPlot, DrawsTheLinesFromTheDrAtOneScaleOfMilesNorthUp) {
       const double dx = number(l, "x2") - number(l, "x1"), dy = number(l, "y2") - number(l, "y1");
       const double bearing = std::atan2(dx, -dy) / rad_per_deg;
       EXPECT_NEAR(std::fabs(std::remainder(bearing - s.zn_deg, 180.0)), 90, 0.01);
+      // The fix lies off the line by the sight's residual at the fix.
+      const double fx = dr_x + fix_east * px_per_nm, fy = dr_y - fix_north * px_per_nm;
+      const double off =
+          std::fabs(dx * (fy - number(l, "y1")) - dy * (fx - number(l, "x1"))) / std::hypot(dx, dy);
+      EXPECT_NEAR(off, std::fabs(*fix.sights[k].residual_nm) * px_per_nm, 0.05);
     }
     EXPECT_TRUE(found);
   }
