@@ -14,10 +14,10 @@ CMAKE_OPTS ?=
 
 # Debian packages. The program's own build: a C++20 compiler, CMake, make,
 # libedit (line editing at a terminal), rapidjson-dev (the JSON writer,
-# header-only) and libinih-dev (the configuration file's reader, found by
-# pkg-config); and what it reads at run time, tzdata (the named time zones
-# of --zone=local).
-PROGRAM_PACKAGES := cmake g++ make pkg-config libedit-dev rapidjson-dev libinih-dev tzdata
+# header-only), libinih-dev (the configuration file's reader, found by
+# pkg-config) and libcsv-dev (the reader of --fix's log of sights); and what
+# it reads at run time, tzdata (the named time zones of --zone=local).
+PROGRAM_PACKAGES := cmake g++ make pkg-config libedit-dev rapidjson-dev libinih-dev libcsv-dev tzdata
 # The Debian package's run-time dependencies are found by dpkg-shlibdeps.
 PACKAGE_PACKAGES := dpkg-dev
 # The suite and the benchmarks: GoogleTest, Google Benchmark, the two reference

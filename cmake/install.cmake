@@ -64,12 +64,12 @@ endif()
 
 # The run-time libraries, found by dpkg-shlibdeps (dpkg-dev) from the binary
 # itself; without it, those that a C++ program built with GCC and linked with
-# libedit and inih needs.
+# libedit, inih and libcsv needs.
 find_program(VELMORAND_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(VELMORAND_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libedit2, libinih1")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libedit2, libinih1, libcsv3")
 endif()
 
 include(CPack)

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "app/driver.hpp"
+#include "app/fix_run.hpp"
 #include "app/option_run.hpp"
 #include "app/options.hpp"
 #include "console/posix_console.hpp"
@@ -20,6 +21,9 @@ int run_without_dialog(const velmorand::CommandLineAction& action) {
   // reported by the writers, not a death by SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
   try {
+    if (action.kind == Kind::compute && action.request.fix.wanted())
+      return velmorand::run_fix(action.request, std::time(nullptr), velmorand::read_system_date(),
+                                stdin, stdout, stderr);
     if (action.kind == Kind::compute)
       return velmorand::run_from_options(action.request, action.settings, std::time(nullptr),
                                          velmorand::read_system_date(), stdout, stderr);

@@ -199,7 +199,8 @@ constexpr std::array<OptionSpec, option_count> table = {{
      [](std::string_view, Read& r) { r.sextant_sight = true; },
      {{{"--sight",
         "reduce a sextant sight as well; without the dialog\n"
-        "its values are these (each needs --sight):"}}}},
+        "its values are these (each needs --sight; all but --hs\n"
+        "are also the noon sight's of --noon):"}}}},
     {Id::hs,
      "hs",
      true,
@@ -270,6 +271,68 @@ constexpr std::array<OptionSpec, option_count> table = {{
      [](const SextantSightAnswers& from, SextantSightAnswers& to) {
        to.pressure_mb = from.pressure_mb;
      }},
+    // ---- the fix from sun sights ----
+    {Id::fix,
+     "fix",
+     true,
+     Role::mode,
+     [](std::string_view v, Read& r) {
+       if (v.empty()) throw OptionRefusal{"the log needs a file name (- for standard input)"};
+       r.request.fix.log_file = v;
+     },
+     {{{"--fix=FILE",
+        "the fix from the sights of the Sun in the log FILE (CSV;\n"
+        "- for standard input), with --lat and --lon the DR at the\n"
+        "first sight; a screen, or JSON, of each sight and the fix"}}},
+     nullptr,
+     RunMode::fix},
+    {Id::noon,
+     "noon",
+     false,
+     Role::mode,
+     [](std::string_view, Read& r) { r.request.fix.noon = true; },
+     {{{"--noon",
+        "the zone time of the Sun's transit at the moving DR and\n"
+        "the sextant altitude predicted then: after the fix with\n"
+        "--fix, else from --lat and --lon at --date and --time\n"
+        "(--date alone: from its 0 h of zone time) or now"}}},
+     nullptr,
+     RunMode::fix},
+    {Id::fix_time,
+     "fix-time",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.fix.fix_time = read_time(v); },
+     {{{"--fix-time=H:M:S",
+        "with --fix: the fix's UT1 time on the last sight's date;\n"
+        "default the last sight's"}}}},
+    {Id::course,
+     "course",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.fix.course_deg = read_course(v); },
+     {{{"--course=DEG",
+        "with --fix or --noon: the true course made good, degrees,\n"
+        "where the log gives none; default 0"}}}},
+    {Id::speed,
+     "speed",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) { r.request.fix.speed_kn = read_speed(v); },
+     {{{"--speed=KN",
+        "with --fix or --noon: the speed made good in knots, where\n"
+        "the log gives none; default 0"}}}},
+    {Id::plot,
+     "plot",
+     true,
+     Role::compute,
+     [](std::string_view v, Read& r) {
+       if (v.empty()) throw OptionRefusal{"the plotting sheet needs a file name"};
+       r.request.fix.plot_file = v;
+     },
+     {{{"--plot=FILE",
+        "with --fix: an SVG plotting sheet of the fix, written to\n"
+        "FILE (--plot=-: standard output, in place of the screen)"}}}},
 }};
 
 // option_spec finds a row by its place.
@@ -317,12 +380,98 @@ std::string screens_not_with_csv(const Read& r) {
   return "";
 }
 
-// The sextant's values need --sight; the first given is named.
-std::string sextant_needs_sight(const Read& r) {
-  if (!r.sextant_order.empty() && !r.sextant_sight)
-    return r.as_given(r.sextant_order.front()) +
-           ": needs --sight (the value is of a sextant sight)";
+// ---- the modes ----
+
+// "--fix" or "--noon" as given: the first option of the role mode given, of
+// any mode (or of `mode` when one is named).
+std::optional<Id> first_mode_option(const Read& r, std::optional<RunMode> mode = std::nullopt) {
+  for (const OptionSpec& spec : table)
+    if (spec.role == Role::mode && (!mode || spec.mode == *mode) && r.given(spec.id))
+      return spec.id;
+  return std::nullopt;
+}
+
+// The options of the role mode and of `mode`, as "--fix or --noon".
+std::string mode_options(RunMode mode) {
+  std::string names;
+  for (const OptionSpec& spec : table)
+    if (spec.role == Role::mode && spec.mode == mode)
+      names += (names.empty() ? "--" : " or --") + std::string(spec.name);
+  return names;
+}
+
+// One kind of run at a time: the first option of another mode than the
+// first's is named.
+std::string one_mode_at_a_time(const Read& r) {
+  const std::optional<Id> first = first_mode_option(r);
+  if (!first) return "";
+  for (const OptionSpec& spec : table)
+    if (spec.role == Role::mode && spec.mode != option_spec(*first).mode && r.given(spec.id))
+      return r.as_given(spec.id) + ": not with " + r.as_given(*first) +
+             " (one kind of run at a time)";
   return "";
+}
+
+// A mode is a run in place of a pass: none of the pass's own options.
+std::string mode_without_pass_options(const Read& r) {
+  const std::optional<Id> first = first_mode_option(r);
+  if (!first) return "";
+  for (const Id id : {Id::days, Id::screens, Id::chart, Id::sight})
+    if (r.given(id))
+      return r.as_given(id) + ": not with " + r.as_given(*first) + " (it is not a pass)";
+  return "";
+}
+
+// ---- the fix from sun sights ----
+
+// The fix's own options need --fix (the log); the run's course and speed
+// need --fix or --noon.
+std::string fix_options_need_their_mode(const Read& r) {
+  for (const Id id : {Id::fix_time, Id::plot})
+    if (r.given(id) && !r.given(Id::fix))
+      return r.as_given(id) + ": needs --fix (the value is of a log's fix)";
+  for (const Id id : {Id::course, Id::speed})
+    if (r.given(id) && !first_mode_option(r, RunMode::fix))
+      return r.as_given(id) + ": needs " + mode_options(RunMode::fix) +
+             " (the value is of the DR's run)";
+  return "";
+}
+
+// The log gives the sights' dates and times.
+std::string fix_takes_the_logs_times(const Read& r) {
+  if (!r.given(Id::fix)) return "";
+  for (const Id id : {Id::date, Id::time, Id::now})
+    if (r.given(id))
+      return r.as_given(id) + ": not with " + r.as_given(Id::fix) +
+             " (the log gives the sights' dates and times)";
+  return "";
+}
+
+// The log's times and the noon are on UT1; their output is text or JSON.
+std::string fix_on_ut1_in_text_or_json(const Read& r) {
+  const std::optional<Id> first = first_mode_option(r, RunMode::fix);
+  if (!first) return "";
+  if (r.given(Id::tdt)) return "--tdt: not with " + r.as_given(*first) + " (its times are UT1)";
+  if (r.request.format == OutputFormat::csv)
+    return r.as_given(Id::format) + ": not with " + r.as_given(*first) + " (text or json)";
+  return "";
+}
+
+// The noon predicts the sextant altitude: --hs gives nothing to it.
+std::string noon_predicts_the_altitude(const Read& r) {
+  if (r.given(Id::noon) && r.given(Id::hs))
+    return r.as_given(Id::hs) + ": not with --noon (the noon predicts the sextant altitude)";
+  return "";
+}
+
+// The sextant's values need --sight (or, for the noon sight's entries,
+// --noon); the first given is named.
+std::string sextant_needs_sight(const Read& r) {
+  if (r.sextant_order.empty() || r.sextant_sight || r.given(Id::noon)) return "";
+  if (r.given(Id::fix))
+    return r.as_given(r.sextant_order.front()) +
+           ": needs --noon (the log gives each sight's own values)";
+  return r.as_given(r.sextant_order.front()) + ": needs --sight (the value is of a sextant sight)";
 }
 
 // The sextant's values in the order given, each checked by the sight group's
@@ -357,6 +506,12 @@ std::string daylight_saving_fits_zone(const Read& r) {
 }
 
 constexpr OptionRule rules[] = {
+    {one_mode_at_a_time},
+    {mode_without_pass_options},
+    {fix_options_need_their_mode},
+    {fix_takes_the_logs_times},
+    {fix_on_ut1_in_text_or_json},
+    {noon_predicts_the_altitude},
     {now_alone},
     {local_zone_without_daylight_saving},
     {chart_needs_days},

@@ -43,14 +43,31 @@ enum class OptionId {
   horizon,
   temperature,
   pressure,
+  // The fix from sun sights.
+  fix,
+  noon,
+  fix_time,
+  course,
+  speed,
+  plot,
 };
-inline constexpr std::size_t option_count = static_cast<std::size_t>(OptionId::pressure) + 1;
+inline constexpr std::size_t option_count = static_cast<std::size_t>(OptionId::plot) + 1;
 
 // What an option given makes of the run.
 enum class OptionRole {
   print,    // --help, --version: a text on standard output, and the end
   setting,  // --events, --sight: the dialog takes them too
   compute,  // one pass or a table without the dialog
+  mode,     // a run of its own kind without the dialog, in place of a pass (RunMode)
+};
+
+// The kinds of run that options of the role `mode` ask for in place of a pass
+// or a table. The options of one mode may be given together; two modes may
+// not, and a mode takes none of the pass's own options (--days, --screens,
+// --chart, --sight).
+enum class RunMode {
+  pass,  // a pass or a table of days: every option but those of a mode
+  fix,   // --fix and --noon: the fix from sun sights, the noon at the moving DR
 };
 
 // The options of a command line as they are read: the request they make, and
@@ -91,6 +108,8 @@ struct OptionSpec {
   // sight group's answers, so that each is checked by the group's check on
   // the first defaults (sextant_sight_refusal).
   void (*sextant_fields)(const SextantSightAnswers& from, SextantSightAnswers& to) = nullptr;
+  // The kind of run an option of the role `mode` asks for.
+  RunMode mode = RunMode::pass;
 };
 
 // The options, in order.

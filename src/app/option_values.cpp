@@ -124,6 +124,18 @@ void read_sextant_altitude(std::string_view value, SextantSightAnswers& a) {
   }
 }
 
+double read_course(std::string_view value) {
+  const double course = read_quantity(value, "degrees");
+  if (!(course >= 0 && course <= 360)) throw OptionRefusal{"the course must be 0 to 360 degrees"};
+  return course;
+}
+
+double read_speed(std::string_view value) {
+  const double speed = read_quantity(value, "knots");
+  if (!(speed >= 0)) throw OptionRefusal{"the speed must not be negative"};
+  return speed;
+}
+
 std::string read_horizon(std::string_view value) {
   if (value == "sea") return "S";
   if (value == "artificial") return "A";

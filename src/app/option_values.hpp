@@ -65,6 +65,12 @@ int read_days(std::string_view value);
 // degree).
 void read_sextant_altitude(std::string_view value, SextantSightAnswers& answers);
 
+// A true course in degrees, 0 to 360 (north either end).
+double read_course(std::string_view value);
+
+// A speed in knots, not negative.
+double read_speed(std::string_view value);
+
 // The horizon as the sight group's answer: sea is S, artificial A, a number
 // the distance in nautical miles as typed.
 std::string read_horizon(std::string_view value);

@@ -23,7 +23,15 @@ const char* const usage_line =
     "                 [--events=greenwich|observer]\n"
     "                 [--sight [--hs=D:M] [--limb=lower|upper] [--index-error=MIN]\n"
     "                  [--eye=M] [--horizon=sea|artificial|NM] [--temperature=C]\n"
-    "                  [--pressure=MB]]";
+    "                  [--pressure=MB]]\n"
+    "       velmorand --fix=FILE --lat=A --lon=A [--fix-time=H:M:S] [--course=DEG]\n"
+    "                 [--speed=KN] [--delta-t=S] [--format=text|json] [--plot=FILE]\n"
+    "                 [--noon [--zone=H | --zone=local] [--dst] [--limb=lower|upper]\n"
+    "                  [--index-error=MIN] [--eye=M] [--horizon=sea|artificial|NM]\n"
+    "                  [--temperature=C] [--pressure=MB]]\n"
+    "       velmorand --noon --lat=A --lon=A [--date=Y-M-D] [--time=H:M[:S] | --now]\n"
+    "                 [--course=DEG] [--speed=KN] [--delta-t=S] [--zone=H | --zone=local]\n"
+    "                 [--dst] [--format=text|json] [--limb=lower|upper] ...";
 
 namespace {
 
@@ -39,6 +47,8 @@ constexpr const char* help_intro =
     "\n"
     "With the observation options it computes one pass (or a table of days)\n"
     "without asking, and writes the screens, JSON or CSV to standard output.\n"
+    "With --fix it works the running fix of a log of sights of the Sun, and\n"
+    "with --noon the time of the coming noon at the moving DR.\n"
     "\n";
 
 constexpr const char* help_outro =
@@ -48,11 +58,13 @@ constexpr const char* help_outro =
     "  velmorand --lat=51:28.6N --lon=0 --date=2026-03-01 --days=31\n"
     "  velmorand --lat=70N --lon=19E --date=2026-01-01 --days=365 --chart=year.svg\n"
     "  velmorand --lat=-33.87 --lon=151.2 --zone=10 --format=json | jq '.day.events[0].zone_time'\n"
+    "  velmorand --fix=day.csv --lat=38:10N --lon=50:20W --plot=day.svg --noon --eye=3\n"
     "\n"
     "Exit status: 0 when the user quits, or the input ends at the do-again\n"
     "wait, and after a pass or table from options; 1 when the input ends\n"
     "anywhere else or the output cannot be written; 2 for an unknown option\n"
-    "or a value that fails its check.\n"
+    "or a value that fails its check, a bad log of sights or no fix; 3 when\n"
+    "--noon finds no transit at the moving DR.\n"
     "\n"
     "See velmorand(1).\n";
 
@@ -110,7 +122,7 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     const OptionSpec& spec = option_spec(static_cast<OptionId>(code - first_code));
     const std::string_view value = optarg != nullptr ? optarg : "";
     const std::string named = "--" + std::string(spec.name) + "=" + shown_value(value);
-    if (spec.role == OptionRole::compute) computing = true;
+    if (spec.role == OptionRole::compute || spec.role == OptionRole::mode) computing = true;
     try {
       spec.read(value, read);
     } catch (const OptionRefusal& refusal) {

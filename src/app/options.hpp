@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/dialog_answers.hpp"
+#include "app/fix_request.hpp"
 #include "app/option_values.hpp"
 #include "app/pass.hpp"
 #include "navigation/almanac.hpp"
@@ -41,6 +42,9 @@ struct OptionRequest {
   // --pressure as the sight group's answers (only with --sight); what is not
   // given keeps the dialog's first default.
   SextantSightAnswers sight;
+  // --fix, --noon, --fix-time, --course, --speed and --plot: the fix from
+  // sun sights, run by run_fix (fix_run.hpp) in place of a pass.
+  FixRequest fix;
 };
 
 // What main does with its arguments.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "report/fields.hpp"
+#include "report/json_fields.hpp"
 #include "report/reports.hpp"
 #include "report/sextant_fields.hpp"
 #include "screens/names.hpp"
@@ -20,67 +21,10 @@ namespace velmorand {
 
 namespace {
 
-using CompactWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-using IndentedWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+using namespace json;
 
 constexpr double minutes_per_degree = 60;
 constexpr double seconds_per_degree = 3600;
-
-// A number: std::to_chars's shortest digits that read back as the same double
-// (the closest of them when several are as short), with ".0" after a whole
-// number so that it reads as a real ("65.0"); null when it is not finite.
-template <class W>
-void number(W& w, double value) {
-  if (!std::isfinite(value)) {
-    w.Null();
-    return;
-  }
-  char text[32];  // the longest shortest form, -2.2250738585072014e-308, is 24
-  char* end = std::to_chars(text, text + 28, value).ptr;
-  if (std::none_of(text, end, [](char c) { return c == '.' || c == 'e'; })) {
-    *end++ = '.';
-    *end++ = '0';
-  }
-  w.RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
-}
-
-// A name, whose value the caller then writes. The writer is CompactWriter
-// (the table's days) or IndentedWriter (one pass, two blanks an indent).
-template <class W>
-void key(W& w, std::string_view name) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-}
-
-// One name and its value.
-template <class W>
-void field(W& w, std::string_view name, double value) {
-  key(w, name);
-  number(w, value);
-}
-
-template <class W>
-void field(W& w, std::string_view name, std::string_view text) {
-  key(w, name);
-  w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
-// A string literal is a text, not a flag.
-template <class W>
-void field(W& w, std::string_view name, const char* text) {
-  field(w, name, std::string_view(text));
-}
-
-template <class W>
-void field(W& w, std::string_view name, bool flag) {
-  key(w, name);
-  w.Bool(flag);
-}
-
-template <class W>
-void null_field(W& w, std::string_view name) {
-  key(w, name);
-  w.Null();
-}
 
 template <class W>
 void input_group(W& w, const PassResult& p) {
@@ -167,24 +111,6 @@ void navigation_group(W& w, const PassResult& p) {
   w.EndObject();
 }
 
-// The sextant sight: each field of sextant_fields by its name, in its order.
-template <class W>
-void sextant_group(W& w, const SextantSight& sight) {
-  w.StartObject();
-  for (const SextantField& f : sextant_fields()) {
-    const SextantValue v = f.value(sight);
-    if (const double* x = std::get_if<double>(&v))
-      field(w, f.name, *x);
-    else if (const std::string* t = std::get_if<std::string>(&v))
-      field(w, f.name, std::string_view(*t));
-    else if (const bool* b = std::get_if<bool>(&v))
-      field(w, f.name, *b);
-    else
-      null_field(w, f.name);
-  }
-  w.EndObject();
-}
-
 template <class W>
 void event_object(W& w, const EventResult& e, std::size_t index, double zone_hours) {
   w.StartObject();
@@ -232,10 +158,6 @@ void day_group(W& w, const PassResult& p, EventMethod method) {
   field(w, "time_offset_h", ev.time_offset_hours);
   field(w, "method", method_key(method));
   w.EndObject();
-}
-
-std::string text_of(const rapidjson::StringBuffer& buffer) {
-  return {buffer.GetString(), buffer.GetSize()};
 }
 
 }  // namespace

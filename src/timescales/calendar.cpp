@@ -42,4 +42,18 @@ CalendarDate next_day(const CalendarDate& date) {
   return next;
 }
 
+CalendarDate previous_day(const CalendarDate& date) {
+  CalendarDate previous = date;
+  previous.day -= 1;
+  if (previous.day < 1) {
+    previous.month -= 1;
+    if (previous.month < 1) {
+      previous.month = 12;
+      previous.year -= 1;
+    }
+    previous.day += month_length(previous.year, previous.month);
+  }
+  return previous;
+}
+
 }  // namespace velmorand

@@ -33,4 +33,12 @@ int month_length(double year, double month);
 // day is beyond the month's length.
 CalendarDate next_day(const CalendarDate& date);
 
+// The calendar day before `date`: the day less one; before day 1 (or day 0)
+// of a month the day counts back from the previous month's last day
+// (month_length), before January the previous year's December. So the day
+// before day 1 is the last day of the month before, and the day before day 0
+// (the last day of the month before, as julian_day counts it) the one before
+// that. previous_day(next_day(d)) is d for every whole date from day 1 up.
+CalendarDate previous_day(const CalendarDate& date);
+
 }  // namespace velmorand

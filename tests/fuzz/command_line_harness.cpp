@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/fix_run.hpp"
 #include "app/option_run.hpp"
 #include "app/options.hpp"
 
@@ -73,13 +74,39 @@ std::string command_line_fault(const std::vector<std::string>& arguments,
   if (action.kind == Kind::compute && action.request.days > harness_days) return "";
   if (action.kind == Kind::compute && !action.request.chart_file.empty())
     action.request.chart_file = scratch_folder + "/chart.svg";
+  // The fix's log: the text of --fix's value after its first line end, as a
+  // file in the scratch folder, or with "-" before it as standard input; its
+  // plotting sheet in the scratch folder.
+  const bool fix = action.kind == Kind::compute && action.request.fix.wanted();
+  FixRequest& f = action.request.fix;
+  std::string log_text;
+  if (fix && !f.log_file.empty()) {
+    const std::size_t line_end = f.log_file.find('\n');
+    if (line_end != std::string::npos) log_text = f.log_file.substr(line_end + 1);
+    if (f.log_file.substr(0, line_end) != "-") {
+      f.log_file = scratch_folder + "/log.csv";
+      std::FILE* log = std::fopen(f.log_file.c_str(), "wb");
+      if (log == nullptr) return "the scratch log cannot be written";
+      std::fwrite(log_text.data(), 1, log_text.size(), log);
+      std::fclose(log);
+    } else {
+      f.log_file = "-";
+    }
+  }
+  if (fix && !f.plot_file.empty() && f.plot_file != "-") f.plot_file = scratch_folder + "/plot.svg";
+  std::FILE* in = std::tmpfile();
+  if (in == nullptr) return "no temporary file for standard input";
+  std::fwrite(log_text.data(), 1, log_text.size(), in);
+  std::rewind(in);
 
   MemoryFile out, err;
   const std::time_t now = 1096545600;  // 2004-09-30 12:00:00 UTC
-  const int status = action.kind == Kind::compute
+  const int status = fix ? run_fix(action.request, now, {2004, 9, 30}, in, out.file(), err.file())
+                     : action.kind == Kind::compute
                          ? run_from_options(action.request, action.settings, now, {2004, 9, 30},
                                             out.file(), err.file())
                          : carry_out(action, out.file(), err.file());
+  std::fclose(in);
   const std::string out_text = out.text(), err_text = err.text();
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(scratch_folder, ignored))
@@ -90,12 +117,17 @@ std::string command_line_fault(const std::vector<std::string>& arguments,
       if (out_text.empty()) return "status 0 with nothing on standard output";
       if (!err_text.empty()) return "status 0 with standard error: " + start_of(err_text);
       return "";
+    case 3:  // the noon at the moving DR not found
+      if (!fix) return "status 3 from a pass";
+      if (!out_text.empty()) return "status 3 with standard output";
+      [[fallthrough]];
     case 1:
     case 2:
       if (!one_line(err_text))
         return "status " + std::to_string(status) +
                " without exactly one line on standard error: " + start_of(err_text);
       if (action.kind == Kind::refuse && !out_text.empty()) return "a refusal with standard output";
+      if (fix && status == 2 && !out_text.empty()) return "a refused log with standard output";
       return "";
     default:
       return "status " + std::to_string(status);

@@ -25,7 +25,12 @@ constexpr int harness_days = 64;
 // `scratch_folder` (emptied afterwards). What the result breaks, or empty:
 // the status is 0, 1 or 2; 2 (and 1) means exactly one line on standard error
 // and nothing on standard output when nothing was computed; 0 means something
-// on standard output and nothing on standard error.
+// on standard output and nothing on standard error. A run of --fix or --noon
+// goes to run_fix: the log is the text of --fix's value after its first line
+// end, written to a file of `scratch_folder` (or given as standard input
+// when "-" stands before the line end), the sheet of --plot put there too;
+// its status may also be 3 (one line on standard error), and 2 and 3 leave
+// standard output empty.
 std::string command_line_fault(const std::vector<std::string>& arguments,
                                const std::string& scratch_folder);
 

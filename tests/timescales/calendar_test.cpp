@@ -116,3 +116,33 @@ TEST(Calendar, NextDayAtTheTurnsAndForDayZeroAndFractions) {
 
 }  // namespace
 }  // namespace velmorand
+
+namespace velmorand {
+namespace {
+
+// The day before, walked back from 3000 to -3000 against the standard
+// library's proleptic Gregorian calendar; day 0 (the last day of the month
+// before) goes back to the day before that.
+TEST(Calendar, PreviousDayWalksTheCalendarBackDayByDay) {
+  chrono::sys_days day = chrono::year{3000} / 12 / 31;
+  const chrono::sys_days end = chrono::year{-3000} / 1 / 1;
+  CalendarDate date = from_chrono(day);
+  int wrong = 0;
+  while (day > end && wrong < 10) {
+    day -= chrono::days{1};
+    date = previous_day(date);
+    const CalendarDate want = from_chrono(day);
+    if (date.year != want.year || date.month != want.month || date.day != want.day) {
+      ADD_FAILURE() << "before " << want.year << "-" << want.month << "-" << want.day + 1
+                    << " came " << date.year << "-" << date.month << "-" << date.day;
+      date = want;
+      ++wrong;
+    }
+  }
+  const CalendarDate before_day_zero = previous_day({2024, 3, 0});
+  EXPECT_EQ(before_day_zero.month, 2);
+  EXPECT_EQ(before_day_zero.day, 28);  // day 0 of March 2024 is February 29
+}
+
+}  // namespace
+}  // namespace velmorand
