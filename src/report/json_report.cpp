@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "report/fields.hpp"
+#include "report/json_fields.hpp"
 #include "report/reports.hpp"
 #include "report/sextant_fields.hpp"
 #include "screens/names.hpp"
@@ -23,64 +24,10 @@ namespace {
 using CompactWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 using IndentedWriter = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
+using namespace json_fields;
+
 constexpr double minutes_per_degree = 60;
 constexpr double seconds_per_degree = 3600;
-
-// A number: std::to_chars's shortest digits that read back as the same double
-// (the closest of them when several are as short), with ".0" after a whole
-// number so that it reads as a real ("65.0"); null when it is not finite.
-template <class W>
-void number(W& w, double value) {
-  if (!std::isfinite(value)) {
-    w.Null();
-    return;
-  }
-  char text[32];  // the longest shortest form, -2.2250738585072014e-308, is 24
-  char* end = std::to_chars(text, text + 28, value).ptr;
-  if (std::none_of(text, end, [](char c) { return c == '.' || c == 'e'; })) {
-    *end++ = '.';
-    *end++ = '0';
-  }
-  w.RawValue(text, static_cast<std::size_t>(end - text), rapidjson::kNumberType);
-}
-
-// A name, whose value the caller then writes. The writer is CompactWriter
-// (the table's days) or IndentedWriter (one pass, two blanks an indent).
-template <class W>
-void key(W& w, std::string_view name) {
-  w.Key(name.data(), static_cast<rapidjson::SizeType>(name.size()));
-}
-
-// One name and its value.
-template <class W>
-void field(W& w, std::string_view name, double value) {
-  key(w, name);
-  number(w, value);
-}
-
-template <class W>
-void field(W& w, std::string_view name, std::string_view text) {
-  key(w, name);
-  w.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-}
-
-// A string literal is a text, not a flag.
-template <class W>
-void field(W& w, std::string_view name, const char* text) {
-  field(w, name, std::string_view(text));
-}
-
-template <class W>
-void field(W& w, std::string_view name, bool flag) {
-  key(w, name);
-  w.Bool(flag);
-}
-
-template <class W>
-void null_field(W& w, std::string_view name) {
-  key(w, name);
-  w.Null();
-}
 
 template <class W>
 void input_group(W& w, const PassResult& p) {
