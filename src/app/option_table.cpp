@@ -347,10 +347,11 @@ constexpr std::array<OptionSpec, option_count> table = {{
      Role::mode,
      read_wait,
      {{{"--wait=EVENT[+-OFFSET]",
-        "sleep until the first occurrence of\n"
-        "EVENT whose instant plus OFFSET (-00:30, +1:15:00, at most\n"
-        "24 h either way) is after now, then end with status 0;\n"
-        "one line on standard error first says until when"}}}},
+        "sleep until the first\n"
+        "occurrence of EVENT whose instant plus OFFSET (-00:30,\n"
+        "+1:15:00, at most 24 h either way) is after now, then\n"
+        "end with status 0; one line on standard error first\n"
+        "says until when"}}}},
     {Id::poll,
      "poll",
      false,
@@ -373,7 +374,7 @@ constexpr std::array<OptionSpec, option_count> table = {{
      false,
      Role::compute,
      read_run_late,
-     {{{"--run-late", "with --wait: a missed target ends with status 0 all the same"}}}},
+     {{{"--run-late", "with --wait: a missed target ends with status 0"}}}},
     {Id::not_before,
      "not-before",
      true,
