@@ -87,7 +87,8 @@ SetupReading sun_times_setup(const OptionRequest& r, Instant now, const Calendar
     if (!s.fixed_zone) return {std::nullopt, "velmorand: --zone: beyond 24 hours"};
   } else if (const std::string unknown = time_zone_refusal(std::getenv("TZ"), std::getenv("TZDIR"));
              !unknown.empty()) {
-    return {std::nullopt, "velmorand: --zone=local: " + unknown};
+    return {std::nullopt, std::string("velmorand: --zone=local") +
+                              (r.zone_local ? "" : " (the modes' default)") + ": " + unknown};
   }
   s.place =
       angle_text(s.site.latitude_deg, 'N', 'S') + " " + angle_text(s.site.longitude_deg, 'E', 'W');

@@ -237,6 +237,19 @@ TEST(SunTimesProgram, StatusThreeAndTheConfigurationFile) {
   EXPECT_NE(dialog.out.find("SUN MERIDIAN PASSAGE"), std::string::npos);
   const ProcessResult settings = run({"--events=observer"}, environment, answers);
   EXPECT_EQ(settings.status, 0) << settings.err;
+  // The local zone of a TZ that names none: refused, never read as UT.
+  const ProcessResult bogus = run({"--no-config", "--lat=1N", "--lon=1E", "--next=rise"},
+                                  {{"XDG_CONFIG_HOME", home.path}, {"TZ", "Nowhere/Bogus"}});
+  EXPECT_EQ(bogus.status, 2);
+  EXPECT_EQ(bogus.err.rfind("velmorand: --zone=local (the modes' default): TZ=Nowhere/Bogus "
+                            "names no time zone (no zone file ",
+                            0),
+            0u)
+      << bogus.err;
+  EXPECT_EQ(run({"--no-config", "--lat=1N", "--lon=1E", "--next=rise", "--zone=1"},
+                {{"XDG_CONFIG_HOME", home.path}, {"TZ", "Nowhere/Bogus"}})
+                .status,
+            0);
   // --no-config: the file is not read.
   const ProcessResult ignored =
       run({"--no-config", "--lat=1N", "--lon=1E", "--next=rise"}, environment);
