@@ -276,8 +276,8 @@ TEST(NextEventReference, SeededPlacesInstantsAndEventsAgainstErfa) {
       "%.1f s, ERFA's altitude there within %.2f\", the azimuth within %.2f\" of the sky), %d "
       "transits within %.3f s, %d without an occurrence in 367 days, %d at a crossing shallow "
       "for ERFA, %d more than 3 days ahead\n",
-      static_cast<int>(cases.size()), found, steep, worst_steep_s, worst_s, worst_residual, worst_azimuth, transits,
-      worst_transit_s, none, shallow, long_searches);
+      static_cast<int>(cases.size()), found, steep, worst_steep_s, worst_s, worst_residual,
+      worst_azimuth, transits, worst_transit_s, none, shallow, long_searches);
   EXPECT_GT(steep, found / 2);
   EXPECT_LE(shallow, std::max(1, found / 50));
 }
