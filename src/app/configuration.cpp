@@ -135,8 +135,12 @@ ConfigurationReading read_configuration(const std::optional<std::string>& given)
   return read_configuration_file(path, false);
 }
 
+std::string configuration_line(std::string_view file, int line) {
+  return shown_path(file) + ":" + std::to_string(line);
+}
+
 std::string configuration_refusal(std::string_view file, int line, std::string_view check) {
-  return shown_path(file) + ":" + std::to_string(line) + ": " + std::string(check);
+  return configuration_line(file, line) + ": " + std::string(check);
 }
 
 }  // namespace velmorand

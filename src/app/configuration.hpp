@@ -79,9 +79,12 @@ ConfigurationReading read_configuration_file(const std::string& path, bool given
 // default file found from the environment.
 ConfigurationReading read_configuration(const std::optional<std::string>& given);
 
+// "FILE:LINE" of an entry, the path shown by shown_value (control bytes
+// escaped, cut after 256 characters).
+std::string configuration_line(std::string_view file, int line);
+
 // The refusal of an entry by the command line's check, for writing after
-// "velmorand: ": "FILE:LINE: check", the path shown by shown_value (control
-// bytes escaped, cut after 256 characters).
+// "velmorand: ": "FILE:LINE: check" (configuration_line).
 std::string configuration_refusal(std::string_view file, int line, std::string_view check);
 
 }  // namespace velmorand

@@ -77,6 +77,12 @@ std::optional<double> local_offset_hours(const CalendarDate& date, double second
   return static_cast<double>(local.tm_gmtoff) / 3600;
 }
 
+std::optional<double> local_offset_hours_at(std::time_t t) {
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return std::nullopt;
+  return static_cast<double>(local.tm_gmtoff) / 3600;
+}
+
 std::optional<double> local_noon_offset_hours(const CalendarDate& date) {
   // The Gregorian date of the program's date: the C library's calendar.
   const std::optional<std::time_t> noon_utc = instant(date, seconds_per_day / 2);

@@ -2,6 +2,7 @@
 // The system's time zone for --zone=local: whether TZ names a zone the C
 // library can load, and its offset at an instant or at a date's local noon.
 
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,12 @@ std::string time_zone_refusal(const char* tz, const char* tzdir);
 // system's time zone at the instant `date` plus `seconds_of_day` taken as
 // UTC. Nothing when that instant lies beyond what the C library converts.
 std::optional<double> local_offset_hours(const CalendarDate& date, double seconds_of_day);
+
+// The offset (hours east of Greenwich, daylight saving included) of the
+// system's time zone at the instant `t` of the system clock (seconds from
+// 1970-01-01T00:00:00 UTC), by localtime_r's tm_gmtoff. Nothing when the C
+// library cannot convert that instant.
+std::optional<double> local_offset_hours_at(std::time_t t);
 
 // The offset (hours east, daylight saving included) of the system's time zone
 // at 12:00 local time of `date` (a whole date of the program's calendar,

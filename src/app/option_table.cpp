@@ -2,6 +2,8 @@
 
 #include "app/dialog.hpp"
 #include "app/option_values.hpp"
+#include "app/sun_event_names.hpp"
+#include "app/wait_values.hpp"
 
 namespace velmorand {
 
@@ -56,6 +58,61 @@ void read_limb(std::string_view value, Read& r) {
   else
     throw OptionRefusal{"the limb must be lower or upper"};
 }
+
+// ---- the modes for scripts ----
+
+// The value of a reading of app/wait_values.hpp, or its check thrown.
+template <class T>
+T value_of(const ValueReading<T>& reading) {
+  if (!reading.value) throw OptionRefusal{reading.check};
+  return *reading.value;
+}
+
+void read_next(std::string_view value, Read& r) {
+  r.request.sun_times.next_events = read_sun_event_list(value);
+  r.request.sun_times.mode = SunTimesMode::next;
+}
+
+// EVENT[+-OFFSET], cut by split_wait_value.
+void read_wait(std::string_view value, Read& r) {
+  SunTimesRequest& q = r.request.sun_times;
+  const WaitValueParts parts = split_wait_value(value);
+  q.wait_event = read_sun_event(parts.event);
+  q.wait_offset =
+      parts.offset.empty() ? std::chrono::seconds{0} : value_of(read_wait_offset(parts.offset));
+  q.wait_label = std::string(value);
+  q.mode = SunTimesMode::wait;
+}
+
+void read_poll(std::string_view, Read& r) {
+  r.request.sun_times.mode = SunTimesMode::poll;
+}
+
+void read_late(std::string_view value, Read& r) {
+  r.request.sun_times.late_bound = value_of(read_late_bound(value));
+}
+
+void read_run_late(std::string_view, Read& r) {
+  r.request.sun_times.run_late = true;
+}
+
+void read_not_before(std::string_view value, Read& r) {
+  r.request.sun_times.window.not_before = value_of(read_zone_clock(value));
+}
+
+void read_not_after(std::string_view value, Read& r) {
+  r.request.sun_times.window.not_after = value_of(read_zone_clock(value));
+}
+
+// ---- the configuration file ----
+
+void read_config(std::string_view value, Read& r) {
+  if (value.empty()) throw OptionRefusal{"the configuration needs a file name"};
+  r.configuration_file = value;
+}
+
+// --no-config is only marked given.
+void read_no_config(std::string_view, Read&) {}
 
 // ---- the table ----
 
@@ -333,6 +390,93 @@ constexpr std::array<OptionSpec, option_count> table = {{
      {{{"--plot=FILE",
         "with --fix: an SVG plotting sheet of the fix, written to\n"
         "FILE (--plot=-: standard output, in place of the screen)"}}}},
+    {Id::next,
+     "next",
+     true,
+     Role::mode,
+     read_next,
+     {{{"--next=EVENTS",
+        "for each event of a comma list, its first occurrence\n"
+        "after now (or --date and --time, UT1): one line each,\n"
+        "the event, its zone time and UT (ISO 8601) and azimuth.\n"
+        "The events: rise, set, civil_begin, civil_end,\n"
+        "nautical_begin, nautical_end, astronomical_begin,\n"
+        "astronomical_end, transit, and rising@DEG or setting@DEG\n"
+        "(the Sun's centre through DEG degrees, -90 to 90).\n"
+        "The zone is local (TZ) unless --zone=H gives one"}}},
+     nullptr,
+     RunMode::next},
+    {Id::wait,
+     "wait",
+     true,
+     Role::mode,
+     read_wait,
+     {{{"--wait=EVENT[+-OFFSET]",
+        "sleep until the first\n"
+        "occurrence of EVENT whose instant plus OFFSET (-00:30,\n"
+        "+1:15:00, at most 24 h either way) is after now, then\n"
+        "end with status 0; one line on standard error first\n"
+        "says until when"}}},
+     nullptr,
+     RunMode::wait},
+    {Id::poll,
+     "poll",
+     false,
+     Role::mode,
+     read_poll,
+     {{{"--poll",
+        "the Sun's state now (or at --date and --time): day,\n"
+        "civil, nautical, astronomical or night, then its\n"
+        "altitude and azimuth as seen from the place"}}},
+     nullptr,
+     RunMode::poll},
+    {Id::late,
+     "late",
+     true,
+     Role::compute,
+     read_late,
+     {{{"--late=S",
+        "with --wait: a wake more than S seconds after the target\n"
+        "is a missed target, status 3; default 30"}}}},
+    {Id::run_late,
+     "run-late",
+     false,
+     Role::compute,
+     read_run_late,
+     {{{"--run-late", "with --wait: a missed target ends with status 0"}}}},
+    {Id::not_before,
+     "not-before",
+     true,
+     Role::compute,
+     read_not_before,
+     {{{"--not-before=HH:MM",
+        "with --wait: a target earlier in its day is moved to\n"
+        "HH:MM zone time (blinds at sunrise, never before 07:00)"}}}},
+    {Id::not_after,
+     "not-after",
+     true,
+     Role::compute,
+     read_not_after,
+     {{{"--not-after=HH:MM",
+        "with --wait: a target later in its day is moved to HH:MM\n"
+        "zone time (lights at sunset, never after 22:00)"}}}},
+    {Id::config,
+     "config",
+     true,
+     Role::configuration,
+     read_config,
+     {{{"--config=FILE",
+        "the settings of a run from options from FILE in place of\n"
+        "$XDG_CONFIG_HOME/velmorand/config (~/.config/...):\n"
+        "name = value lines of long options without the dashes\n"
+        "(lat = 51:28.6N), flags as name = yes; the command line\n"
+        "wins over the file"}}}},
+    {Id::no_config,
+     "no-config",
+     false,
+     Role::configuration,
+     read_no_config,
+     {{{"--no-config", "read no configuration file"}}}},
 }};
 
 // option_spec finds a row by its place.
@@ -418,7 +562,8 @@ std::string mode_without_pass_options(const Read& r) {
   if (!first) return "";
   for (const Id id : {Id::days, Id::screens, Id::chart, Id::sight})
     if (r.given(id))
-      return r.as_given(id) + ": not with " + r.as_given(*first) + " (it is not a pass)";
+      return r.as_given(id) + ": not with " + r.as_given(*first) +
+             " (which writes no pass, table or chart)";
   return "";
 }
 
@@ -505,13 +650,108 @@ std::string daylight_saving_fits_zone(const Read& r) {
   return "--dst with " + r.as_given(Id::zone) + ": " + lower(message);
 }
 
+// ---- the rules of the modes and the configuration ----
+
+// The modes given, in the table's order.
+std::vector<Id> modes_given(const Read& r) {
+  std::vector<Id> given;
+  for (const OptionSpec& spec : table)
+    if (spec.role == Role::mode && r.given(spec.id)) given.push_back(spec.id);
+  return given;
+}
+
+// The modes for scripts, whose values below are theirs.
+bool is_sun_times_mode(Id id) {
+  return id == Id::next || id == Id::wait || id == Id::poll;
+}
+
+std::string mode_name(Id id) {
+  return "--" + std::string(option_spec(id).name);
+}
+
+// The first mode for scripts given, if any.
+std::optional<Id> sun_times_mode(const Read& r) {
+  for (const Id id : modes_given(r))
+    if (is_sun_times_mode(id)) return id;
+  return std::nullopt;
+}
+
+// --next and --poll start from --date and --time on UT1; a wait starts from
+// the system clock.
+std::string sun_times_start(const Read& r) {
+  const std::optional<Id> mode = sun_times_mode(r);
+  if (!mode) return "";
+  if (r.given(Id::tdt))
+    return "--tdt: not with " + mode_name(*mode) + " (its --date and --time are UT1)";
+  if (*mode == Id::wait)
+    for (const Id start : {Id::date, Id::time})
+      if (r.given(start))
+        return r.as_given(start) + ": not with --wait (a wait starts from the system clock)";
+  return "";
+}
+
+// The events of the modes are the observer's own.
+std::string sun_times_at_the_observer(const Read& r) {
+  const std::optional<Id> mode = sun_times_mode(r);
+  if (mode && r.event_method == EventMethod::greenwich)
+    return r.as_given(Id::events) + ": not with " + mode_name(*mode) +
+           " (its events are found at the observer)";
+  return "";
+}
+
+// --next and --poll write text or JSON.
+std::string sun_times_format(const Read& r) {
+  const std::optional<Id> mode = sun_times_mode(r);
+  if (mode && *mode != Id::wait && r.request.format == OutputFormat::csv)
+    return r.as_given(Id::format) + ": not with " + mode_name(*mode) + " (text or json)";
+  return "";
+}
+
+// The zone of the modes is local unless --zone=H: daylight saving goes with
+// a zone given.
+std::string sun_times_daylight_saving(const Read& r) {
+  const std::optional<Id> mode = sun_times_mode(r);
+  if (mode && r.given(Id::dst) && !r.request.zone_entry)
+    return r.as_given(Id::dst) + ": needs --zone=H with " + mode_name(*mode) +
+           " (whose zone is otherwise local, daylight saving included)";
+  return "";
+}
+
+// The wait's own values need --wait.
+std::string wait_values_need_wait(const Read& r) {
+  if (r.given(Id::wait)) return "";
+  for (const Id value : {Id::late, Id::run_late, Id::not_before, Id::not_after})
+    if (r.given(value)) return r.as_given(value) + ": needs --wait (the value is of a wait)";
+  return "";
+}
+
+// A window with time in it.
+std::string wait_window_kept(const Read& r) {
+  const std::string check = window_check(r.request.sun_times.window);
+  if (check.empty()) return "";
+  return r.as_given(Id::not_before) + " with " + r.as_given(Id::not_after) + ": " + check;
+}
+
+std::string configuration_or_none(const Read& r) {
+  if (r.given(Id::config) && r.given(Id::no_config))
+    return r.as_given(Id::config) + ": not with --no-config";
+  return "";
+}
+
 constexpr OptionRule rules[] = {
+    {configuration_or_none},
     {one_mode_at_a_time},
     {mode_without_pass_options},
     {fix_options_need_their_mode},
     {fix_takes_the_logs_times},
     {fix_on_ut1_in_text_or_json},
     {noon_predicts_the_altitude},
+    {sun_times_start},
+    {sun_times_at_the_observer},
+    {sun_times_format},
+    {sun_times_daylight_saving},
+    {wait_values_need_wait},
+    {wait_window_kept},
     {now_alone},
     {local_zone_without_daylight_saving},
     {chart_needs_days},

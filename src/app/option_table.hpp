@@ -50,15 +50,31 @@ enum class OptionId {
   course,
   speed,
   plot,
+  // The modes for scripts and the wait's values.
+  next,
+  wait,
+  poll,
+  late,
+  run_late,
+  not_before,
+  not_after,
+  // Where the settings of a run from options come from.
+  config,
+  no_config,
 };
-inline constexpr std::size_t option_count = static_cast<std::size_t>(OptionId::plot) + 1;
+inline constexpr std::size_t option_count = static_cast<std::size_t>(OptionId::no_config) + 1;
 
 // What an option given makes of the run.
 enum class OptionRole {
   print,    // --help, --version: a text on standard output, and the end
   setting,  // --events, --sight: the dialog takes them too
   compute,  // one pass or a table without the dialog
-  mode,     // a run of its own kind without the dialog, in place of a pass (RunMode)
+  // A run of its own kind without the dialog, in place of a pass (RunMode);
+  // never from the configuration file.
+  mode,
+  // --config, --no-config: which configuration file a run without the
+  // dialog reads; never from the file itself.
+  configuration,
 };
 
 // The kinds of run that options of the role `mode` ask for in place of a pass
@@ -68,7 +84,22 @@ enum class OptionRole {
 enum class RunMode {
   pass,  // a pass or a table of days: every option but those of a mode
   fix,   // --fix and --noon: the fix from sun sights, the noon at the moving DR
+  next,  // --next: the next occurrences of events
+  wait,  // --wait: a sleep until an event
+  poll,  // --poll: the sky's state at an instant
 };
+
+// Whether an option of this role runs without the dialog.
+constexpr bool runs_without_dialog(OptionRole role) {
+  return role != OptionRole::print && role != OptionRole::setting;
+}
+
+// Whether the configuration file may hold an option of this role: the
+// settings of a run, not what the run does, nor the command line's own
+// matters.
+constexpr bool allowed_in_configuration(OptionRole role) {
+  return role == OptionRole::setting || role == OptionRole::compute;
+}
 
 // The options of a command line as they are read: the request they make, and
 // which were given as what.
@@ -79,10 +110,13 @@ struct OptionsRead {
   std::optional<OptionId> first_print;      // --help or --version, the first given
   // "--name=value" (the value as shown_value shows it) or "--name" for an
   // option that takes none, of each option given, the last of each; empty
-  // when it was not given.
+  // when it was not given. An option from the configuration file (and not
+  // from the command line) has its file and line after it:
+  // "--lat=95N (/home/u/.config/velmorand/config:3)".
   std::array<std::string, option_count> given_as;
   // The sextant sight's options in the order given, the last of each kept.
   std::vector<OptionId> sextant_order;
+  std::string configuration_file;  // --config
 
   bool given(OptionId id) const { return !given_as[static_cast<std::size_t>(id)].empty(); }
   const std::string& as_given(OptionId id) const { return given_as[static_cast<std::size_t>(id)]; }

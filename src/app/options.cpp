@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/configuration.hpp"
 #include "app/option_table.hpp"
 #include "app/option_values.hpp"
 #include "console/console.hpp"
@@ -23,7 +24,7 @@ const char* const usage_line =
     "                 [--events=greenwich|observer]\n"
     "                 [--sight [--hs=D:M] [--limb=lower|upper] [--index-error=MIN]\n"
     "                  [--eye=M] [--horizon=sea|artificial|NM] [--temperature=C]\n"
-    "                  [--pressure=MB]]\n"
+    "                  [--pressure=MB]] [--config=FILE | --no-config]\n"
     "       velmorand --fix=FILE --lat=A --lon=A [--fix-time=H:M:S] [--course=DEG]\n"
     "                 [--speed=KN] [--delta-t=S] [--format=text|json] [--plot=FILE]\n"
     "                 [--noon [--zone=H | --zone=local] [--dst] [--limb=lower|upper]\n"
@@ -31,7 +32,15 @@ const char* const usage_line =
     "                  [--temperature=C] [--pressure=MB]]\n"
     "       velmorand --noon --lat=A --lon=A [--date=Y-M-D] [--time=H:M[:S] | --now]\n"
     "                 [--course=DEG] [--speed=KN] [--delta-t=S] [--zone=H | --zone=local]\n"
-    "                 [--dst] [--format=text|json] [--limb=lower|upper] ...";
+    "                 [--dst] [--format=text|json] [--limb=lower|upper] ...\n"
+    "       velmorand --next=EVENTS | --poll [--lat=A --lon=A] [--date=Y-M-D]\n"
+    "                 [--time=H:M[:S]] [--delta-t=S]\n"
+    "                 [--zone=H [--dst] | --zone=local] [--format=text|json]\n"
+    "                 [--config=FILE | --no-config]\n"
+    "       velmorand --wait=EVENT[+-OFFSET] [--late=S] [--run-late]\n"
+    "                 [--not-before=HH:MM] [--not-after=HH:MM] [--lat=A --lon=A]\n"
+    "                 [--delta-t=S] [--zone=H [--dst] | --zone=local]\n"
+    "                 [--config=FILE | --no-config]";
 
 namespace {
 
@@ -49,6 +58,11 @@ constexpr const char* help_intro =
     "without asking, and writes the screens, JSON or CSV to standard output.\n"
     "With --fix it works the running fix of a log of sights of the Sun, and\n"
     "with --noon the time of the coming noon at the moving DR.\n"
+    "For scripts, --next gives the next sunrise, sunset, twilight or transit,\n"
+    "--wait sleeps until one, and --poll says whether it is day or night.\n"
+    "A run from options first reads its settings (lat = 51:28.6N, ...) from\n"
+    "$XDG_CONFIG_HOME/velmorand/config (~/.config/velmorand/config) when it\n"
+    "exists; the dialog never reads it.\n"
     "\n";
 
 constexpr const char* help_outro =
@@ -59,12 +73,17 @@ constexpr const char* help_outro =
     "  velmorand --lat=70N --lon=19E --date=2026-01-01 --days=365 --chart=year.svg\n"
     "  velmorand --lat=-33.87 --lon=151.2 --zone=10 --format=json | jq '.day.events[0].zone_time'\n"
     "  velmorand --fix=day.csv --lat=38:10N --lon=50:20W --plot=day.svg --noon --eye=3\n"
+    "  velmorand --lat=51:28.6N --lon=0 --next=rise,set\n"
+    "  velmorand --lat=51:28.6N --lon=0 --wait=set-00:30 && lights-on\n"
     "\n"
     "Exit status: 0 when the user quits, or the input ends at the do-again\n"
-    "wait, and after a pass or table from options; 1 when the input ends\n"
-    "anywhere else or the output cannot be written; 2 for an unknown option\n"
-    "or a value that fails its check, a bad log of sights or no fix; 3 when\n"
-    "--noon finds no transit at the moving DR.\n"
+    "wait, and after a pass or table from options, --next, --poll and a wait\n"
+    "that ends on time; 1 when the input ends anywhere else or the output\n"
+    "cannot be written; 2 for an unknown option, a value that fails its check,\n"
+    "a bad line of the configuration file, a bad log of sights or no fix; 3\n"
+    "when an event of --next or --wait does not occur within 367 days, a wait\n"
+    "woke more than --late seconds after its target, or --noon finds no\n"
+    "transit at the moving DR.\n"
     "\n"
     "See velmorand(1).\n";
 
@@ -76,9 +95,95 @@ CommandLineAction refuse(const std::string& line) {
   return a;
 }
 
+// An option and its value as given.
+struct GivenOption {
+  const OptionSpec* spec;
+  std::string value;
+};
+
+// Reads one option's value into `read` and marks it given, `from` after its
+// "--name=value" (" (FILE:LINE)" for the configuration file's). Empty, or the
+// refusal line (without "velmorand: ").
+std::string read_option(const OptionSpec& spec, std::string_view value, const std::string& from,
+                        OptionsRead& read) {
+  const std::string named = "--" + std::string(spec.name) + "=" + shown_value(value);
+  try {
+    spec.read(value, read);
+  } catch (const OptionRefusal& refusal) {
+    return named + ": " + refusal.check;
+  }
+  read.given_as[static_cast<std::size_t>(spec.id)] =
+      (spec.takes_value ? named : "--" + std::string(spec.name)) + from;
+  if (spec.sextant_fields != nullptr) {
+    std::erase(read.sextant_order, spec.id);
+    read.sextant_order.push_back(spec.id);
+  }
+  return "";
+}
+
+// The option of a configuration file's entry: its name exactly (no
+// abbreviation), of a role the file may hold.
+const OptionSpec* option_named(std::string_view name) {
+  for (const OptionSpec& spec : option_table())
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+// The flags' values in the configuration file: the flag given, or not.
+constexpr std::string_view flag_given = "yes";
+constexpr std::string_view flag_not_given = "no";
+
+// Reads the file's entries into a fresh OptionsRead, then the command line's
+// options over them, into `read`. Empty, or the refusal line of the first
+// entry that fails: "FILE:LINE: check".
+std::string read_entries_under(const Configuration& file, const std::vector<GivenOption>& given,
+                               OptionsRead& read) {
+  OptionsRead merged;
+  for (const ConfigurationEntry& entry : file.entries) {
+    const auto refused = [&](const std::string& check) {
+      return configuration_refusal(file.file, entry.line, check);
+    };
+    const OptionSpec* spec = option_named(entry.name);
+    const std::string name = "--" + shown_value(entry.name);
+    if (spec == nullptr) return refused(name + ": unknown option");
+    if (!allowed_in_configuration(spec->role))
+      return refused(name + ": not in a configuration file (give it on the command line)");
+    const std::string from = " (" + configuration_line(file.file, entry.line) + ")";
+    if (!spec->takes_value) {
+      if (entry.value == flag_not_given) continue;
+      if (entry.value != flag_given)
+        return refused(name + "=" + shown_value(entry.value) + ": a flag is yes or no, as " +
+                       std::string(spec->name) + " = yes");
+    }
+    const std::string check =
+        read_option(*spec, spec->takes_value ? entry.value : "", from, merged);
+    if (!check.empty()) return refused(check);
+  }
+  for (const GivenOption& option : given) read_option(*option.spec, option.value, "", merged);
+  read = std::move(merged);
+  return "";
+}
+
+// The configuration file of a run from options: --config's, none with
+// --no-config (or with both, which a rule refuses), else the default file's
+// when there is one; its entries under the command line's options, into
+// `read`. Empty, or the refusal line.
+std::string read_configuration_under(const std::vector<GivenOption>& given,
+                                     const ConfigurationSource& source, OptionsRead& read) {
+  if (read.given(OptionId::no_config)) return "";
+  const bool named = read.given(OptionId::config);
+  const std::string path = named ? read.configuration_file : source.default_path;
+  if (path.empty()) return "";
+  const ConfigurationReading reading = source.read(path, named);
+  if (!reading.refusal.empty()) return reading.refusal;
+  if (!reading.configuration) return "";  // no default file
+  return read_entries_under(*reading.configuration, given, read);
+}
+
 }  // namespace
 
-CommandLineAction action_for_arguments(const std::vector<std::string>& arguments) {
+CommandLineAction action_for_arguments(const std::vector<std::string>& arguments,
+                                       const ConfigurationSource& configuration) {
   std::vector<std::string> texts;
   texts.reserve(arguments.size() + 1);
   texts.emplace_back("velmorand");
@@ -98,6 +203,9 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   long_options.push_back({nullptr, 0, nullptr, 0});
 
   OptionsRead read;
+  // The options of the command line as given, each read already: read again
+  // over the configuration file's.
+  std::vector<GivenOption> given;
   bool computing = false;
   optind = 0;  // a fresh scan (glibc)
   opterr = 0;  // the refusals are written here, one line each
@@ -121,19 +229,10 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     }
     const OptionSpec& spec = option_spec(static_cast<OptionId>(code - first_code));
     const std::string_view value = optarg != nullptr ? optarg : "";
-    const std::string named = "--" + std::string(spec.name) + "=" + shown_value(value);
-    if (spec.role == OptionRole::compute || spec.role == OptionRole::mode) computing = true;
-    try {
-      spec.read(value, read);
-    } catch (const OptionRefusal& refusal) {
-      return refuse(named + ": " + refusal.check);
-    }
-    read.given_as[static_cast<std::size_t>(spec.id)] =
-        spec.takes_value ? named : "--" + std::string(spec.name);
-    if (spec.sextant_fields != nullptr) {
-      std::erase(read.sextant_order, spec.id);
-      read.sextant_order.push_back(spec.id);
-    }
+    if (runs_without_dialog(spec.role)) computing = true;
+    if (const std::string check = read_option(spec, value, "", read); !check.empty())
+      return refuse(check);
+    given.push_back({&spec, std::string(value)});
   }
   if (optind < argc)
     return refuse(shown_value(texts[static_cast<std::size_t>(optind)]) +
@@ -149,6 +248,12 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     action.kind = CommandLineAction::Kind::print;
     action.out = "velmorand " VELMORAND_VERSION "\n";
     return action;
+  }
+  // A run from options reads the configuration file first, then the command
+  // line again over it.
+  if (computing) {
+    const std::string refusal = read_configuration_under(given, configuration, read);
+    if (!refusal.empty()) return refuse(refusal);
   }
   action.settings.sextant_sight = read.sextant_sight;
   // The dialog keeps the screens' method (greenwich) unless --events says

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/configuration.hpp"
 #include "app/dialog_answers.hpp"
 #include "app/fix_request.hpp"
 #include "app/option_values.hpp"
 #include "app/pass.hpp"
+#include "app/sun_times_request.hpp"
 #include "navigation/almanac.hpp"
 #include "report/formats.hpp"
 #include "timescales/julian_day.hpp"
@@ -45,6 +47,18 @@ struct OptionRequest {
   // --fix, --noon, --fix-time, --course, --speed and --plot: the fix from
   // sun sights, run by run_fix (fix_run.hpp) in place of a pass.
   FixRequest fix;
+  // --next, --wait, --poll and the wait's values; mode none for a pass or a
+  // table.
+  SunTimesRequest sun_times;
+};
+
+// Where a run from options finds its configuration file.
+struct ConfigurationSource {
+  // The file read when neither --config nor --no-config is given (main:
+  // default_configuration_path of XDG_CONFIG_HOME and HOME); empty for none.
+  std::string default_path;
+  // Reads a file: read_configuration_file, or a test's own.
+  ConfigurationReading (*read)(const std::string& path, bool given) = read_configuration_file;
 };
 
 // What main does with its arguments.
@@ -81,7 +95,21 @@ extern const char* const usage_line;
 // and the backslash escaped, cut after 64 characters. Values are read by the
 // scanners of text/value_forms.hpp and text/number_grammar.hpp, in time
 // linear in their length, whatever their bytes.
-CommandLineAction action_for_arguments(const std::vector<std::string>& arguments);
+//
+// A run without the dialog (any option but --help, --version, --events and
+// --sight) first reads a configuration file: --config's, none with
+// --no-config, else `configuration`'s default file when there is one. Its
+// entries are read as the command line's options are, each "name = value" as
+// "--name=value" and "name = yes" as "--name" ("name = no": not given), and
+// the command line's options are then read again over them, so that an
+// option given on both replaces the file's. An entry that names no option,
+// one of --help, --version, --next, --wait, --poll, --config and
+// --no-config, a flag's value other than yes or no, or a value that fails its
+// check is refused with status 2: "velmorand: FILE:LINE: --lat=95N: latitude
+// must be 0 to 90 degrees". A refusal by a rule between options names an
+// option from the file with its file and line after it.
+CommandLineAction action_for_arguments(const std::vector<std::string>& arguments,
+                                       const ConfigurationSource& configuration = {});
 
 // Writes a print or refuse action's text to `out` or `err` and returns its
 // status. When the text cannot be written the status is 1, with the line

@@ -49,31 +49,10 @@ double below_pole_azimuth(double latitude_deg) {
 // The Sun's place of the observation's method at ut1_hours from 0 h UT1 of
 // the date, the sight reduction at the observer (its Hc geocentric) and the
 // topocentric altitude of the Sun's centre.
-struct PlaceAt {
-  double ut1_hours = 0;
-  double dec_deg = 0;
-  double lha_deg = 0;  // westward, 0..360
-  double horizontal_parallax_deg = 0;
-  AltitudeAzimuth sight;
-  double topocentric_deg = 0;  // Hc less the parallax in altitude
-};
+using PlaceAt = ObserverSun;
 
 PlaceAt place_at(const ObserverDay& d, double ut1_hours) {
-  const HmsSum clock = add_seconds_to_hms({0, 0, 0}, ut1_hours * 3600);
-  const ConvertedClocks clocks = convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time);
-  const CalendarDate& date = d.date.calendar_date;
-  const TimeArguments t = compute_time_arguments(
-      {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
-  const SunPlace sun = sun_of_date(t, d.longitude_deg).sun;
-  PlaceAt p;
-  p.ut1_hours = ut1_hours;
-  p.dec_deg = sun.sun_dec_deg;
-  p.lha_deg = sun.sun_lha_deg;
-  p.horizontal_parallax_deg = sun.sun_horizontal_parallax_deg;
-  p.sight = sight_reduction({.lha_deg = p.lha_deg, .dec_deg = p.dec_deg, .lat_deg = d.latitude_deg},
-                            below_pole_azimuth(d.latitude_deg));
-  p.topocentric_deg = topocentric_altitude_deg(p.sight.hc_deg, p.horizontal_parallax_deg);
-  return p;
+  return observer_sun_at(d, ut1_hours);
 }
 
 // The sine of the altitude and its rate per hour on the quadratics.
@@ -313,24 +292,20 @@ struct TransitFound {
   PlaceAt place;
 };
 
-TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
-  // The first whole turn of the hour angle at or after the date's start.
-  const Predicted start = p.at(first_u);
-  const double turns = std::ceil(start.lha_deg / 360);
-  auto solve_turn = [&p](double target_deg, double u) {
-    for (int i = 0; i < 4; ++i) {
-      const Predicted q = p.at(u);
-      u -= (q.lha_deg - target_deg) / q.dlha;
-    }
-    return u;
-  };
-  double u = solve_turn(360 * turns, first_u);
-  if (u > last_u) {
-    // None on the date: the nearer of the one after it and the one before it.
-    const double before = solve_turn(360 * (turns - 1), first_u);
-    if (first_u - before < u - last_u) u = before;
+// The turn of the hour angle to target_deg (not reduced) nearest u, on the
+// quadratics.
+double solve_turn(const Predictor& p, double target_deg, double u) {
+  for (int i = 0; i < 4; ++i) {
+    const Predicted q = p.at(u);
+    u -= (q.lha_deg - target_deg) / q.dlha;
   }
+  return u;
+}
 
+// The transit nearest u refined with the place at the instant: its instant,
+// zone time and day mark, the altitude and side on the meridian, and the
+// place of its last evaluation.
+TransitFound refine_transit(const ObserverDay& d, const Predictor& p, double u) {
   ObserverTransit t;
   PlaceAt place;
   for (;;) {
@@ -347,7 +322,6 @@ TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, do
     }
     u += step;
   }
-  p.calibrate(place);
   t.transit_ut_hours = u;
   double zone = u + d.zone_hours;
   t.transit_day = EventDay::same;
@@ -373,6 +347,93 @@ TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, do
   return {t, place};
 }
 
+// The first transit at or after first_u, or, when there is none up to last_u,
+// the nearest one before or after; the quadratics are calibrated on its
+// place.
+TransitFound find_transit(const ObserverDay& d, Predictor& p, double first_u, double last_u) {
+  // The first whole turn of the hour angle at or after the date's start.
+  const Predicted start = p.at(first_u);
+  const double turns = std::ceil(start.lha_deg / 360);
+  double u = solve_turn(p, 360 * turns, first_u);
+  if (u > last_u) {
+    // None on the date: the nearer of the one after it and the one before it.
+    const double before = solve_turn(p, 360 * (turns - 1), first_u);
+    if (first_u - before < u - last_u) u = before;
+  }
+  const TransitFound found = refine_transit(d, p, u);
+  p.calibrate(found.place);
+  return found;
+}
+
+// The Sun over a window of UT1 hours of the date, ready for the scan of any
+// level: the quadratics through its start, middle and end, calibrated on the
+// place of its first transit, and their samples an hour apart (the last at
+// the window's end).
+class DateScan {
+ public:
+  DateScan(const ObserverDay& d, double first_u, double mid_u, double last_u)
+      : d_(d),
+        first_u_(first_u),
+        last_u_(last_u),
+        p_(d.latitude_deg, trial_node(d, first_u), trial_node(d, mid_u), trial_node(d, last_u)),
+        transit_(find_transit(d, p_, first_u, last_u)) {
+    const int steps = static_cast<int>(std::lround((last_u - first_u) / base_step_hours));
+    for (int i = 0; i <= steps; ++i) samples_.push_back(p_.at(first_u + i * base_step_hours));
+    // A window that is not whole hours: the last sample at its end.
+    if (samples_.back().u < last_u) samples_.push_back(p_.at(last_u));
+  }
+
+  const TransitFound& transit() const { return transit_; }
+  const std::vector<Predicted>& samples() const { return samples_; }
+
+  // The sine of the geocentric level at which the Sun's centre stands at the
+  // topocentric `altitude_deg`, with the horizontal parallax of the transit
+  // (it changes by under 0.01" in a day; each refinement then uses its own
+  // instant's).
+  double level_sine(double altitude_deg) const {
+    const double hp_deg = transit_.place.horizontal_parallax_deg;
+    return std::sin(geocentric_altitude_for_topocentric_deg(altitude_deg, hp_deg) / deg_per_rad);
+  }
+
+  std::vector<Crossing> scan(double level_sine) const {
+    return CrossingScan(p_, level_sine).run(samples_);
+  }
+
+  Refined refine(double altitude_deg, double u) const {
+    return refine_event(d_, p_, altitude_deg, u);
+  }
+
+  // The transits after the first, in the window: each a day of the hour
+  // angle later, refined.
+  std::vector<TransitFound> later_transits() const {
+    std::vector<TransitFound> later;
+    double u = transit_.transit.transit_ut_hours;
+    for (;;) {
+      const double next = solve_turn(p_, p_.at(u).lha_deg + 360, u + 24);
+      if (next > last_u_) break;
+      later.push_back(refine_transit(d_, p_, next));
+      u = later.back().transit.transit_ut_hours;
+    }
+    return later;
+  }
+
+  double first_u() const { return first_u_; }
+  double last_u() const { return last_u_; }
+
+ private:
+  const ObserverDay& d_;
+  double first_u_, last_u_;
+  Predictor p_;
+  TransitFound transit_;
+  std::vector<Predicted> samples_;
+};
+
+// The window of the date with `overlap_hours` beyond each end.
+DateScan overlapping_date(const ObserverDay& d, double overlap_hours) {
+  const double first_u = -d.zone_hours;
+  return DateScan(d, first_u - overlap_hours, first_u + 12, 24 - d.zone_hours + overlap_hours);
+}
+
 }  // namespace
 
 ObserverEvents find_observer_events(const ObserverDay& d) {
@@ -381,19 +442,12 @@ ObserverEvents find_observer_events(const ObserverDay& d) {
   const double first_u = -d.zone_hours;
   const double last_u = 24 - d.zone_hours;
 
-  Predictor p(d.latitude_deg, trial_node(d, first_u), trial_node(d, first_u + 12),
-              trial_node(d, last_u));
   // The transit, and with its place the quadratics' offsets, before the scan.
-  const TransitFound transit = find_transit(d, p, first_u, last_u);
-  out.transit = transit.transit;
+  const DateScan date(d, first_u, first_u + 12, last_u);
+  out.transit = date.transit().transit;
   // The levels of the scan: the geocentric altitude at which the Sun's centre
-  // stands at each event's altitude as seen from the observer, with the
-  // horizontal parallax of the transit (it changes by under 0.01" in a day;
-  // each refinement then uses its own instant's).
-  const double hp_deg = transit.place.horizontal_parallax_deg;
-  std::vector<Predicted> samples;
-  const int steps = static_cast<int>(std::lround((last_u - first_u) / base_step_hours));
-  for (int i = 0; i <= steps; ++i) samples.push_back(p.at(first_u + i * base_step_hours));
+  // stands at each event's altitude as seen from the observer.
+  const std::vector<Predicted>& samples = date.samples();
 
   std::vector<Crossing> sunrise_level;
   double sunrise_sine = 0;
@@ -401,10 +455,9 @@ ObserverEvents find_observer_events(const ObserverDay& d) {
   for (std::size_t k = 0; k < event_kind_count; ++k) {
     const EventKind kind = event_kinds[k].kind;
     const double altitude_deg = 90 - event_kinds[k].event_zenith_deg;  // topocentric
-    const double level =
-        std::sin(geocentric_altitude_for_topocentric_deg(altitude_deg, hp_deg) / deg_per_rad);
+    const double level = date.level_sine(altitude_deg);
     if (kind == EventKind::sun) sunrise_sine = level;
-    std::vector<Crossing> crossings = CrossingScan(p, level).run(samples);
+    std::vector<Crossing> crossings = date.scan(level);
     for (const EventDirection direction : {EventDirection::morning, EventDirection::evening}) {
       EventResult& e = out.events[event_index(kind, direction)];
       e.event_direction = direction;
@@ -419,7 +472,7 @@ ObserverEvents find_observer_events(const ObserverDay& d) {
                                       : EventStatus::always_below;
         continue;
       }
-      const Refined r = refine_event(d, p, altitude_deg, first->u);
+      const Refined r = date.refine(altitude_deg, first->u);
       e.status = r.settled ? EventStatus::found : EventStatus::unsettled;
       e.iterations = r.iterations;
       e.event_ut_hours = r.place.ut1_hours;
@@ -444,6 +497,57 @@ ObserverEvents find_observer_events(const ObserverDay& d) {
   }
   if (above) daylight += last_u - since;
   out.daylight_duration_hours = daylight;
+  return out;
+}
+
+ObserverSun observer_sun_at(const ObserverDay& d, double ut1_hours) {
+  const HmsSum clock = add_seconds_to_hms({0, 0, 0}, ut1_hours * 3600);
+  const ConvertedClocks clocks = convert_clocks(TimeScale::ut1, d.date.delta_t_seconds, clock.time);
+  const CalendarDate& date = d.date.calendar_date;
+  const TimeArguments t = compute_time_arguments(
+      {date.year, date.month, date.day + clock.day_carry}, TimeScale::ut1, clocks);
+  const SunPlace sun = sun_of_date(t, d.longitude_deg).sun;
+  ObserverSun p;
+  p.ut1_hours = ut1_hours;
+  p.dec_deg = sun.sun_dec_deg;
+  p.lha_deg = sun.sun_lha_deg;
+  p.horizontal_parallax_deg = sun.sun_horizontal_parallax_deg;
+  p.sight = sight_reduction({.lha_deg = p.lha_deg, .dec_deg = p.dec_deg, .lat_deg = d.latitude_deg},
+                            below_pole_azimuth(d.latitude_deg));
+  p.topocentric_deg = topocentric_altitude_deg(p.sight.hc_deg, p.horizontal_parallax_deg);
+  return p;
+}
+
+AltitudeCrossings find_altitude_crossings(const ObserverDay& d, double altitude_deg,
+                                          double overlap_hours) {
+  const DateScan date = overlapping_date(d, overlap_hours);
+  const double level = date.level_sine(altitude_deg);
+  AltitudeCrossings out;
+  out.above_at_start = date.samples().front().s > level;
+  for (const Crossing& c : date.scan(level)) {
+    const Refined r = date.refine(altitude_deg, c.u);
+    out.crossings.push_back({.rising = c.rising,
+                             .status = r.settled ? EventStatus::found : EventStatus::unsettled,
+                             .ut1_hours = r.place.ut1_hours,
+                             .true_azimuth_deg = r.place.sight.zn_deg,
+                             .computed_altitude_deg = r.place.sight.hc_deg,
+                             .iterations = r.iterations});
+  }
+  // Two crossings of a touch may refine past each other.
+  std::stable_sort(out.crossings.begin(), out.crossings.end(),
+                   [](const AltitudeCrossing& a, const AltitudeCrossing& b) {
+                     return a.ut1_hours < b.ut1_hours;
+                   });
+  return out;
+}
+
+std::vector<ObserverTransit> find_transits(const ObserverDay& d, double overlap_hours) {
+  const DateScan date = overlapping_date(d, overlap_hours);
+  std::vector<ObserverTransit> out;
+  const ObserverTransit& first = date.transit().transit;
+  if (first.transit_ut_hours >= date.first_u() && first.transit_ut_hours <= date.last_u())
+    out.push_back(first);
+  for (const TransitFound& later : date.later_transits()) out.push_back(later.transit);
   return out;
 }
 

@@ -5,8 +5,10 @@
 // altitude as seen from the observer (topocentric).
 
 #include <array>
+#include <vector>
 
 #include "navigation/events.hpp"
+#include "navigation/sight_reduction.hpp"
 #include "sun/sun_place.hpp"
 
 namespace velmorand {
@@ -135,5 +137,77 @@ struct ObserverEvents {
 //      is returned with that place's azimuth and altitude, so it lies within
 //      0.1 s of the crossing of the place at the instant.
 ObserverEvents find_observer_events(const ObserverDay& day);
+
+// The Sun at one instant as the events at the observer see it.
+struct ObserverSun {
+  double ut1_hours = 0;                // UT1 hours from 0 h UT1 of the date, not reduced
+  double dec_deg = 0;                  // apparent declination, degrees, north positive
+  double lha_deg = 0;                  // local hour angle, degrees, westward, 0..360
+  double horizontal_parallax_deg = 0;  // equatorial horizontal parallax HP, degrees
+  AltitudeAzimuth sight;               // Hc (geocentric) and Zn of the sight reduction
+  double topocentric_deg = 0;          // the altitude seen from the observer: Hc less its parallax
+};
+
+// The Sun's place of the observation's method at an instant, the sight
+// reduction at the observer and the topocentric altitude of its centre.
+// Given:
+//   day        the observer's date, Delta T, latitude and longitude (the zone
+//              is not used)
+//   ut1_hours  the instant, UT1 hours from 0 h UT1 of the date (any value: a
+//              whole day beyond it is a day of the calendar beyond the date)
+// Returned (ObserverSun): the declination, local hour angle and horizontal
+// parallax of the Sun's place (compute_time_arguments, sun_of_date), Hc and
+// Zn of the sight reduction at the latitude (Zn 360 at a north latitude, 180
+// at a south one at an hour angle of exactly 180), and the topocentric
+// altitude Hc - arcsin(sin HP cos Hc), degrees (topocentric_altitude_deg).
+// The azimuth is the geocentric one: the parallax of a spherical Earth moves
+// the Sun in altitude only.
+ObserverSun observer_sun_at(const ObserverDay& day, double ut1_hours);
+
+// One instant at which the Sun's topocentric centre crosses an altitude.
+struct AltitudeCrossing {
+  bool rising = true;                       // upward (true) or downward
+  EventStatus status = EventStatus::found;  // found, or unsettled (as an event's refinement)
+  double ut1_hours = 0;                     // UT1 hours from 0 h UT1 of the date, not reduced
+  double true_azimuth_deg = 0;              // Zn then, degrees clockwise from north
+  double computed_altitude_deg = 0;         // Hc then (geocentric), degrees
+  int iterations = 0;                       // evaluations of the Sun's place in the refinement
+};
+
+struct AltitudeCrossings {
+  std::vector<AltitudeCrossing> crossings;  // in order of time
+  bool above_at_start = false;  // the centre is above the altitude at the window's start
+};
+
+// Every crossing of one topocentric altitude by the Sun's centre over the
+// observer's date, and the transits of the date, found as
+// find_observer_events finds its events and its transit.
+// Given:
+//   day            the observer's date and place; the date runs from 0 h to
+//                  24 h zone time, as for find_observer_events
+//   altitude_deg   the topocentric altitude of the Sun's centre, degrees,
+//                  -90..90 (-0 deg 50' is sunrise and sunset, -6 civil
+//                  twilight, 6 the end of the evening's golden hour)
+//   overlap_hours  how far the window reaches beyond each end of the date,
+//                  hours, 0 or more: consecutive dates with an overlap leave
+//                  no instant between them unscanned, whatever the few
+//                  thousandths of an arcsecond by which two dates' quadratics
+//                  differ at their common midnight
+// Returned: each crossing of the window, upward or downward, refined with the
+// Sun's place at its instant (method step 3 of find_observer_events), in
+// order of time; whether the centre stands above the altitude at the
+// window's start. With overlap_hours 0 and an event's altitude, the first
+// crossing of each direction is find_observer_events's event, bit for bit.
+// Method: that of find_observer_events, with the quadratics' nodes at the
+// window's ends and middle and the transit that calibrates them the first in
+// the window.
+AltitudeCrossings find_altitude_crossings(const ObserverDay& day, double altitude_deg,
+                                          double overlap_hours = 0);
+
+// Every upper transit of the Sun (local hour angle 0) in the window of
+// find_altitude_crossings, in order of time, each as find_observer_events's
+// transit (refined on the hour angle, Hc and Zn of the meridian). A window of
+// 24 h and a minute or more holds one or two.
+std::vector<ObserverTransit> find_transits(const ObserverDay& day, double overlap_hours = 0);
 
 }  // namespace velmorand

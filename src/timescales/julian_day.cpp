@@ -51,6 +51,27 @@ JulianDay julian_day(const CalendarDate& date, double day_fraction) {
   return {jd, gregorian ? Calendar::gregorian : Calendar::julian};
 }
 
+CalendarDate calendar_date_of_julian_day(double jd) {
+  // The first Julian day number of the Gregorian calendar (1582 October 15)
+  // and Meeus' constants for the centuries it drops.
+  constexpr double first_gregorian_day = 2299161;
+  const double z = std::floor(jd + 0.5);
+  const double f = jd + 0.5 - z;
+  double a = z;
+  if (z >= first_gregorian_day) {
+    const double alpha = std::floor((z - 1867216.25) / 36524.25);
+    a = z + 1 + alpha - std::floor(alpha / 4);
+  }
+  const double b = a + 1524;
+  const double c = std::floor((b - 122.1) / 365.25);
+  const double d = std::floor(365.25 * c);
+  const double e = std::floor((b - d) / 30.6001);
+  const double day = b - d - std::floor(30.6001 * e) + f;
+  const double month = e < 14 ? e - 1 : e - 13;
+  const double year = month > 2 ? c - 4716 : c - 4715;
+  return {year, month, day};
+}
+
 double weekday_index(double jd) {
   if (!std::isfinite(jd)) return std::numeric_limits<double>::quiet_NaN();
   const double n = std::nearbyint(jd + 1.5);  // halves go to the even number

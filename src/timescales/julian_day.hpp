@@ -34,6 +34,17 @@ struct JulianDay {
 // non-finite jd.
 JulianDay julian_day(const CalendarDate& date, double day_fraction);
 
+// The calendar date of a Julian day, in the calendar julian_day counts in:
+// the Julian calendar before JD 2299160.5 (1582 October 15, Gregorian), the
+// Gregorian from it; so julian_day(calendar_date_of_julian_day(jd), 0).jd is
+// jd again (to its last bits for jd below 2^31).
+// Given: jd, any finite Julian day.
+// Returned: the year (astronomical numbering), the month 1..12 and the day
+// 1..31, with the fraction of the day after 0 h (0 for a jd ending in .5).
+// Method: Meeus, ch. 7 (the calendar date from the JD), with floor in place of
+// the integer part so that it holds for negative days too.
+CalendarDate calendar_date_of_julian_day(double jd);
+
 // Day of the week of the Julian day jd of 0 h: round(jd + 1.5) mod 7 with halves
 // to the even number, 0 = Sunday ... 6 = Saturday, a floored remainder so that
 // dates before the epoch count too; NaN when jd is not finite.

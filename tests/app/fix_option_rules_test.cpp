@@ -46,10 +46,13 @@ TEST(FixOptionRules, RefusalsNameTheOptionAndTheRule) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--fix=a", "--days=3"}, "--days=3: not with --fix=a (it is not a pass)"},
-      {{"--noon", "--screens=2"}, "--screens=2: not with --noon (it is not a pass)"},
-      {{"--fix=a", "--sight"}, "--sight: not with --fix=a (it is not a pass)"},
-      {{"--noon", "--chart=x.svg"}, "--chart=x.svg: not with --noon (it is not a pass)"},
+      {{"--fix=a", "--days=3"},
+       "--days=3: not with --fix=a (which writes no pass, table or chart)"},
+      {{"--noon", "--screens=2"},
+       "--screens=2: not with --noon (which writes no pass, table or chart)"},
+      {{"--fix=a", "--sight"}, "--sight: not with --fix=a (which writes no pass, table or chart)"},
+      {{"--noon", "--chart=x.svg"},
+       "--chart=x.svg: not with --noon (which writes no pass, table or chart)"},
       {{"--fix-time=12:00"}, "--fix-time=12:00: needs --fix (the value is of a log's fix)"},
       {{"--noon", "--plot=a.svg"}, "--plot=a.svg: needs --fix (the value is of a log's fix)"},
       {{"--speed=5"}, "--speed=5: needs --fix or --noon (the value is of the DR's run)"},

@@ -75,17 +75,17 @@ class ErfaObserver {
   // Topocentric altitude of the Sun's centre for the observer on the WGS84
   // ellipsoid, degrees.
   double topocentric_altitude_deg(double jd) const {
-    const double ha = greenwich_hour_angle(jd) + lon_;
-    double sun[3];
-    eraS2p(-ha, interpolate(dec_, jd), interpolate(distance_, jd), sun);  // longitude east = -ha
-    double observer[3] = {observer_au_[0], observer_au_[1], observer_au_[2]};
-    double seen[3];
-    eraPmp(sun, observer, seen);
-    double east, dec;
-    eraC2s(seen, &east, &dec);
     double az, el;
-    eraHd2ae(-east, dec, lat_, &az, &el);
+    topocentric(jd, az, el);
     return el * ERFA_DR2D;
+  }
+
+  // Topocentric azimuth of the Sun's centre, degrees from north through east,
+  // 0..360.
+  double topocentric_azimuth_deg(double jd) const {
+    double az, el;
+    topocentric(jd, az, el);
+    return az * ERFA_DR2D;
   }
 
   // The Sun's distance from the Earth's centre, AU.
@@ -146,6 +146,19 @@ class ErfaObserver {
 
  private:
   static constexpr double step = 1.0 / 12;
+
+  // The Sun seen from the observer: azimuth and elevation, radians.
+  void topocentric(double jd, double& az, double& el) const {
+    const double ha = greenwich_hour_angle(jd) + lon_;
+    double sun[3];
+    eraS2p(-ha, interpolate(dec_, jd), interpolate(distance_, jd), sun);  // longitude east = -ha
+    double observer[3] = {observer_au_[0], observer_au_[1], observer_au_[2]};
+    double seen[3];
+    eraPmp(sun, observer, seen);
+    double east, dec;
+    eraC2s(seen, &east, &dec);
+    eraHd2ae(-east, dec, lat_, &az, &el);
+  }
 
   double interpolate(const std::vector<double>& y, double jd) const {
     const double x = (jd - first_) / step;

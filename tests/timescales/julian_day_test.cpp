@@ -149,3 +149,43 @@ TEST(Weekday, NonFiniteIsNaN) {
 
 }  // namespace
 }  // namespace velmorand
+
+namespace velmorand {
+namespace {
+
+// The calendar date of a Julian day: Meeus, Astronomical Algorithms (2nd ed.),
+// Example 7.c (2436116.31 is 1957 October 4.81) and the examples after it
+// (1842713.0 is 333 January 27.5, 1507900.13 is -584 May 28.63), the reform
+// (2299159.5 Julian October 4, 2299160.5 Gregorian October 15), and the
+// round trip through julian_day for every day from about -37600 to +33600.
+TEST(CalendarDateOfJulianDay, MeeusExamplesTheReformAndTheRoundTrip) {
+  const JdCase cases[] = {
+      {1957, 10, 4.81, 0, 2436116.31, Calendar::gregorian},
+      {333, 1, 27.5, 0, 1842713.0, Calendar::julian},
+      {-584, 5, 28.63, 0, 1507900.13, Calendar::julian},
+      {1582, 10, 4, 0, 2299159.5, Calendar::julian},
+      {1582, 10, 15, 0, 2299160.5, Calendar::gregorian},
+      {-4712, 1, 1.5, 0, 0, Calendar::julian},
+  };
+  for (const JdCase& c : cases) {
+    const CalendarDate date = calendar_date_of_julian_day(c.jd);
+    EXPECT_EQ(date.year, c.year) << c.jd;
+    EXPECT_EQ(date.month, c.month) << c.jd;
+    EXPECT_NEAR(date.day, c.day, 1e-6) << c.jd;
+  }
+  long wrong = 0;
+  for (double jd = -12000000.5; jd < 14000000; jd += 1) {
+    const CalendarDate date = calendar_date_of_julian_day(jd);
+    const bool whole = date.day == std::floor(date.day) && date.day >= 1 &&
+                       date.day <= month_length(date.year, date.month) + 1 && date.month >= 1 &&
+                       date.month <= 12;
+    if (!whole || julian_day(date, 0).jd != jd) {
+      if (++wrong <= 5)
+        ADD_FAILURE() << "jd " << jd << ": " << date.year << "-" << date.month << "-" << date.day;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace velmorand
