@@ -758,7 +758,7 @@ TEST(ChartSvg, TitleMonthsLegendAndEscapedText) {
 
 // The years and days of the labels as the table writes a date's fields
 // (date_text in src/report/fields.cpp: "1E+30-01-01" in a table of that
-// year; the plain form of section 4 of DESIGN.md, 1E+16 from 1e16 up),
+// year; the plain number form of src/text/number_format, 1E+16 from 1e16 up),
 // without the zeros in front that the table's four-digit years have.
 TEST(ChartSvg, YearsOfAnyLengthAsTheTableWritesThem) {
   const std::pair<double, std::string> cases[] = {

@@ -1,6 +1,6 @@
 // The fields of a date as the reports write them: the year with at least
-// four digits and its sign, magnitudes of 1e15 and more in the plain form of
-// section 4 of DESIGN.md (1E+16, INF), the month and day with two.
+// four digits and its sign, magnitudes of 1e15 and more in the plain number
+// form of src/text/number_format (1E+16, INF), the month and day with two.
 #include "report/fields.hpp"
 
 #include <gtest/gtest.h>
