@@ -20,6 +20,7 @@
 #include "app/iso_instant.hpp"
 #include "app/wait_run.hpp"
 #include "app/wall_clock.hpp"
+#include "support/driven_clock.hpp"
 
 namespace velmorand {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::minutes;
 using std::chrono::seconds;
+using test::DrivenClock;
 
 Instant at(long long posix_seconds) {
   return Instant{seconds{posix_seconds}};
@@ -34,33 +36,6 @@ Instant at(long long posix_seconds) {
 
 constexpr long long utc_2026_12_25 = 1798156800;  // 2026-12-25T00:00:00Z
 constexpr minutes eastern{-300};                  // UT-5
-
-// A clock that a test drives: it reads what it was set to, and a sleep moves
-// it to the target plus an oversleep (a suspend past the target, or a late
-// wake), or fails.
-class DrivenClock final : public WallClock {
- public:
-  explicit DrivenClock(Instant start) : now_(start) {}
-  Instant now() override {
-    ++readings;
-    return now_;
-  }
-  int sleep_until(Instant target) override {
-    sleeps.push_back(target);
-    if (failure != 0) return failure;
-    now_ = target + oversleep - (sleeps.size() <= short_sleeps ? 2 * oversleep + 1s : 0s);
-    return 0;
-  }
-
-  std::chrono::microseconds oversleep{0};
-  std::size_t short_sleeps = 0;  // the first sleeps end this far before the target instead
-  int failure = 0;
-  int readings = 0;
-  std::vector<Instant> sleeps;
-
- private:
-  Instant now_;
-};
 
 TEST(WaitRules, TheTargetMovesIntoItsWindowOnItsOwnZoneDay) {
   const Instant midnight_zone = at(utc_2026_12_25) - eastern;  // 2026-12-25T00:00 in UT-5

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/memory_file.hpp"
 #include "app/fix_run.hpp"
 #include "app/option_run.hpp"
 #include "app/options.hpp"
@@ -14,32 +15,6 @@
 namespace velmorand::test {
 
 namespace {
-
-// A FILE that collects what is written to it in memory (open_memstream).
-class MemoryFile {
- public:
-  MemoryFile() : file_(open_memstream(&data_, &size_)) {
-    if (file_ == nullptr) std::abort();
-  }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  ~MemoryFile() {
-    if (file_ != nullptr) std::fclose(file_);
-    std::free(data_);
-  }
-  std::FILE* file() const { return file_; }
-  // What was written; the file is closed.
-  std::string text() {
-    std::fclose(file_);
-    file_ = nullptr;
-    return std::string(data_, size_);
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
 
 // The clock of the modes: 2004-09-30 12:00 UTC, and a sleep that moves it to
 // the target at once (the harness never waits).

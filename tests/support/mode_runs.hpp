@@ -11,57 +11,10 @@
 #include "app/options.hpp"
 #include "app/sun_times.hpp"
 #include "app/wall_clock.hpp"
+#include "support/driven_clock.hpp"
+#include "support/memory_file.hpp"
 
 namespace velmorand::test {
-
-// A clock that reads what it is set to; a sleep moves it to the target plus
-// `oversleep` (a suspend past the target, a late wake) and never waits.
-class DrivenClock final : public WallClock {
- public:
-  explicit DrivenClock(Instant start) : now_(start) {}
-  Instant now() override {
-    ++readings;
-    return now_;
-  }
-  int sleep_until(Instant target) override {
-    sleeps.push_back(target);
-    now_ = target + oversleep;
-    return 0;
-  }
-
-  std::chrono::microseconds oversleep{0};
-  int readings = 0;
-  std::vector<Instant> sleeps;  // the targets slept until
-
- private:
-  Instant now_;
-};
-
-// A FILE that collects what is written to it (open_memstream).
-class MemoryFile {
- public:
-  MemoryFile() : file_(open_memstream(&data_, &size_)) {
-    if (file_ == nullptr) std::abort();
-  }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  ~MemoryFile() {
-    if (file_ != nullptr) std::fclose(file_);
-    std::free(data_);
-  }
-  std::FILE* file() const { return file_; }
-  // What was written; the file is closed.
-  std::string text() {
-    std::fclose(file_);
-    file_ = nullptr;
-    return std::string(data_, size_);
-  }
-
- private:
-  char* data_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* file_;
-};
 
 struct ModeRun {
   int status = -1;
