@@ -78,15 +78,19 @@ bool same_settings(const termios& a, const termios& b) {
 // "settings=same" or "settings=changed". Only
 // async-signal-safe calls: the test process may have threads.
 [[noreturn]] void run_job_shell(const char* program, int report) {
-  signal(SIGTTOU, SIG_IGN);
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE}) signal(sig, SIG_DFL);
+  // The shell itself ignores the keys' signals, as a job shell does: once the
+  // program has ended the shell is the terminal's foreground, and a Ctrl-C,
+  // Ctrl-\ or Ctrl-Z typed then must not end or stop it before its report.
+  constexpr int terminal_signals[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTOU};
+  for (int sig : terminal_signals) signal(sig, SIG_IGN);
+  for (int sig : {SIGTERM, SIGHUP, SIGPIPE}) signal(sig, SIG_DFL);
   termios before{};
   tcgetattr(STDIN_FILENO, &before);
   const pid_t job = fork();
   if (job == 0) {
     setpgid(0, 0);
     tcsetpgrp(STDIN_FILENO, getpgrp());
-    signal(SIGTTOU, SIG_DFL);
+    for (int sig : terminal_signals) signal(sig, SIG_DFL);
     execl(program, program, static_cast<char*>(nullptr));
     _exit(127);
   }
