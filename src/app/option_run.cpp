@@ -165,7 +165,7 @@ int run_from_options(const OptionRequest& r, const RunSettings& settings, std::t
                             .method = settings.pass.event_method,
                             .sextant = settings.sextant_sight,
                             .zone_local = r.zone_local};
-  const FormatSpec& format = format_spec(r.format);
+  const FormatRow& format = format_row(r.format);
   if (r.days == 0) {
     const PassResult result = pass();
     const std::unique_ptr<ReportWriter> writer = format.one_pass(choice);

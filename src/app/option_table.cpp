@@ -19,11 +19,11 @@ void read_print(OptionId id, Read& r) {
 
 // The formats' names: "the format must be text, json or csv".
 void read_format(std::string_view value, Read& r) {
-  if (const FormatSpec* format = format_named(value)) {
+  if (const FormatRow* format = format_named(value)) {
     r.request.format = format->format;
     return;
   }
-  const std::span<const FormatSpec> formats = output_formats();
+  const std::span<const FormatRow> formats = output_formats();
   std::string names;
   for (std::size_t i = 0; i < formats.size(); ++i)
     names += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + std::string(formats[i].name);
@@ -116,11 +116,11 @@ void read_no_config(std::string_view, Read&) {}
 
 // ---- the table ----
 
-using Spec = OptionSpec;
+using Row = OptionRow;
 using Role = OptionRole;
 using Id = OptionId;
 
-constexpr std::array<OptionSpec, option_count> table = {{
+constexpr std::array<OptionRow, option_count> table = {{
     {Id::help,
      "help",
      false,
@@ -479,7 +479,7 @@ constexpr std::array<OptionSpec, option_count> table = {{
      {{{"--no-config", "read no configuration file"}}}},
 }};
 
-// option_spec finds a row by its place.
+// option_row finds a row by its place.
 constexpr bool rows_in_order() {
   for (std::size_t i = 0; i < table.size(); ++i)
     if (static_cast<std::size_t>(table[i].id) != i) return false;
@@ -495,7 +495,7 @@ std::string now_alone(const Read& r) {
   if (!r.given(Id::now)) return "";
   for (const Id other : {Id::date, Id::time, Id::tdt})
     if (r.given(other))
-      return "--now: not with --" + std::string(option_spec(other).name) +
+      return "--now: not with --" + std::string(option_row(other).name) +
              " (--now is the date and time)";
   return "";
 }
@@ -529,18 +529,17 @@ std::string screens_not_with_csv(const Read& r) {
 // "--fix" or "--noon" as given: the first option of the role mode given, of
 // any mode (or of `mode` when one is named).
 std::optional<Id> first_mode_option(const Read& r, std::optional<RunMode> mode = std::nullopt) {
-  for (const OptionSpec& spec : table)
-    if (spec.role == Role::mode && (!mode || spec.mode == *mode) && r.given(spec.id))
-      return spec.id;
+  for (const OptionRow& row : table)
+    if (row.role == Role::mode && (!mode || row.mode == *mode) && r.given(row.id)) return row.id;
   return std::nullopt;
 }
 
 // The options of the role mode and of `mode`, as "--fix or --noon".
 std::string mode_options(RunMode mode) {
   std::string names;
-  for (const OptionSpec& spec : table)
-    if (spec.role == Role::mode && spec.mode == mode)
-      names += (names.empty() ? "--" : " or --") + std::string(spec.name);
+  for (const OptionRow& row : table)
+    if (row.role == Role::mode && row.mode == mode)
+      names += (names.empty() ? "--" : " or --") + std::string(row.name);
   return names;
 }
 
@@ -549,9 +548,9 @@ std::string mode_options(RunMode mode) {
 std::string one_mode_at_a_time(const Read& r) {
   const std::optional<Id> first = first_mode_option(r);
   if (!first) return "";
-  for (const OptionSpec& spec : table)
-    if (spec.role == Role::mode && spec.mode != option_spec(*first).mode && r.given(spec.id))
-      return r.as_given(spec.id) + ": not with " + r.as_given(*first) +
+  for (const OptionRow& row : table)
+    if (row.role == Role::mode && row.mode != option_row(*first).mode && r.given(row.id))
+      return r.as_given(row.id) + ": not with " + r.as_given(*first) +
              " (one kind of run at a time)";
   return "";
 }
@@ -628,7 +627,7 @@ std::string sextant_values(const Read& r) {
   if (horizon_of(all.horizon)) base.horizon = all.horizon;
   for (const Id id : r.sextant_order) {
     SextantSightAnswers one = base;
-    option_spec(id).sextant_fields(all, one);
+    option_row(id).sextant_fields(all, one);
     const std::string message = sextant_sight_check(one);
     if (!message.empty()) return r.as_given(id) + ": " + lower(message);
   }
@@ -638,7 +637,7 @@ std::string sextant_values(const Read& r) {
 std::string place_given(const Read& r) {
   for (const Id id : {Id::lat, Id::lon})
     if (!r.given(id))
-      return "--" + std::string(option_spec(id).name) +
+      return "--" + std::string(option_row(id).name) +
              ": missing (the place needs --lat and --lon)";
   return "";
 }
@@ -655,8 +654,8 @@ std::string daylight_saving_fits_zone(const Read& r) {
 // The modes given, in the table's order.
 std::vector<Id> modes_given(const Read& r) {
   std::vector<Id> given;
-  for (const OptionSpec& spec : table)
-    if (spec.role == Role::mode && r.given(spec.id)) given.push_back(spec.id);
+  for (const OptionRow& row : table)
+    if (row.role == Role::mode && r.given(row.id)) given.push_back(row.id);
   return given;
 }
 
@@ -666,7 +665,7 @@ bool is_sun_times_mode(Id id) {
 }
 
 std::string mode_name(Id id) {
-  return "--" + std::string(option_spec(id).name);
+  return "--" + std::string(option_row(id).name);
 }
 
 // The first mode for scripts given, if any.
@@ -768,11 +767,11 @@ constexpr std::size_t help_text_column = 21;
 
 }  // namespace
 
-std::span<const OptionSpec> option_table() {
+std::span<const OptionRow> option_table() {
   return table;
 }
 
-const OptionSpec& option_spec(OptionId id) {
+const OptionRow& option_row(OptionId id) {
   return table[static_cast<std::size_t>(id)];
 }
 
@@ -783,8 +782,8 @@ std::span<const OptionRule> option_rules() {
 std::string options_help() {
   const std::string indent(help_text_column - 1, ' ');
   std::string out;
-  for (const OptionSpec& spec : table) {
-    for (const OptionHelp& entry : spec.help) {
+  for (const OptionRow& row : table) {
+    for (const OptionHelp& entry : row.help) {
       if (entry.synopsis.empty()) continue;
       std::string line = "  " + std::string(entry.synopsis);
       line.resize(std::max(line.size() + 1, indent.size()), ' ');

@@ -128,7 +128,7 @@ struct OptionHelp {
   std::string_view text;      // the explanation's lines, joined by '\n'
 };
 
-struct OptionSpec {
+struct OptionRow {
   OptionId id;
   std::string_view name;  // without the dashes
   bool takes_value;
@@ -147,8 +147,8 @@ struct OptionSpec {
 };
 
 // The options, in order.
-std::span<const OptionSpec> option_table();
-const OptionSpec& option_spec(OptionId id);
+std::span<const OptionRow> option_table();
+const OptionRow& option_row(OptionId id);
 
 // A rule between options: the refusal line (without "velmorand: ") when the
 // options read break it, else empty.

@@ -97,35 +97,35 @@ CommandLineAction refuse(const std::string& line) {
 
 // An option and its value as given.
 struct GivenOption {
-  const OptionSpec* spec;
+  const OptionRow* row;
   std::string value;
 };
 
 // Reads one option's value into `read` and marks it given, `from` after its
 // "--name=value" (" (FILE:LINE)" for the configuration file's). Empty, or the
 // refusal line (without "velmorand: ").
-std::string read_option(const OptionSpec& spec, std::string_view value, const std::string& from,
+std::string read_option(const OptionRow& row, std::string_view value, const std::string& from,
                         OptionsRead& read) {
-  const std::string named = "--" + std::string(spec.name) + "=" + shown_value(value);
+  const std::string named = "--" + std::string(row.name) + "=" + shown_value(value);
   try {
-    spec.read(value, read);
+    row.read(value, read);
   } catch (const OptionRefusal& refusal) {
     return named + ": " + refusal.check;
   }
-  read.given_as[static_cast<std::size_t>(spec.id)] =
-      (spec.takes_value ? named : "--" + std::string(spec.name)) + from;
-  if (spec.sextant_fields != nullptr) {
-    std::erase(read.sextant_order, spec.id);
-    read.sextant_order.push_back(spec.id);
+  read.given_as[static_cast<std::size_t>(row.id)] =
+      (row.takes_value ? named : "--" + std::string(row.name)) + from;
+  if (row.sextant_fields != nullptr) {
+    std::erase(read.sextant_order, row.id);
+    read.sextant_order.push_back(row.id);
   }
   return "";
 }
 
 // The option of a configuration file's entry: its name exactly (no
 // abbreviation), of a role the file may hold.
-const OptionSpec* option_named(std::string_view name) {
-  for (const OptionSpec& spec : option_table())
-    if (spec.name == name) return &spec;
+const OptionRow* option_named(std::string_view name) {
+  for (const OptionRow& row : option_table())
+    if (row.name == name) return &row;
   return nullptr;
 }
 
@@ -143,23 +143,22 @@ std::string read_entries_under(const Configuration& file, const std::vector<Give
     const auto refused = [&](const std::string& check) {
       return configuration_refusal(file.file, entry.line, check);
     };
-    const OptionSpec* spec = option_named(entry.name);
+    const OptionRow* row = option_named(entry.name);
     const std::string name = "--" + shown_value(entry.name);
-    if (spec == nullptr) return refused(name + ": unknown option");
-    if (!allowed_in_configuration(spec->role))
+    if (row == nullptr) return refused(name + ": unknown option");
+    if (!allowed_in_configuration(row->role))
       return refused(name + ": not in a configuration file (give it on the command line)");
     const std::string from = " (" + configuration_line(file.file, entry.line) + ")";
-    if (!spec->takes_value) {
+    if (!row->takes_value) {
       if (entry.value == flag_not_given) continue;
       if (entry.value != flag_given)
         return refused(name + "=" + shown_value(entry.value) + ": a flag is yes or no, as " +
-                       std::string(spec->name) + " = yes");
+                       std::string(row->name) + " = yes");
     }
-    const std::string check =
-        read_option(*spec, spec->takes_value ? entry.value : "", from, merged);
+    const std::string check = read_option(*row, row->takes_value ? entry.value : "", from, merged);
     if (!check.empty()) return refused(check);
   }
-  for (const GivenOption& option : given) read_option(*option.spec, option.value, "", merged);
+  for (const GivenOption& option : given) read_option(*option.row, option.value, "", merged);
   read = std::move(merged);
   return "";
 }
@@ -197,9 +196,9 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
   // first_code plus its place in the table.
   constexpr int first_code = 256;
   std::vector<struct option> long_options;
-  for (const OptionSpec& spec : option_table())
-    long_options.push_back({spec.name.data(), spec.takes_value ? required_argument : no_argument,
-                            nullptr, first_code + static_cast<int>(spec.id)});
+  for (const OptionRow& row : option_table())
+    long_options.push_back({row.name.data(), row.takes_value ? required_argument : no_argument,
+                            nullptr, first_code + static_cast<int>(row.id)});
   long_options.push_back({nullptr, 0, nullptr, 0});
 
   OptionsRead read;
@@ -220,19 +219,19 @@ CommandLineAction action_for_arguments(const std::vector<std::string>& arguments
     if (code == '?') {
       if (optopt >= first_code)
         return refuse("--" +
-                      std::string(option_spec(static_cast<OptionId>(optopt - first_code)).name) +
+                      std::string(option_row(static_cast<OptionId>(optopt - first_code)).name) +
                       ": takes no value");
       if (optopt != 0)
         return refuse("-" + shown_value(std::string(1, static_cast<char>(optopt))) +
                       ": unknown option");
       return refuse(typed + ": unknown option");
     }
-    const OptionSpec& spec = option_spec(static_cast<OptionId>(code - first_code));
+    const OptionRow& row = option_row(static_cast<OptionId>(code - first_code));
     const std::string_view value = optarg != nullptr ? optarg : "";
-    if (runs_without_dialog(spec.role)) computing = true;
-    if (const std::string check = read_option(spec, value, "", read); !check.empty())
+    if (runs_without_dialog(row.role)) computing = true;
+    if (const std::string check = read_option(row, value, "", read); !check.empty())
       return refuse(check);
-    given.push_back({&spec, std::string(value)});
+    given.push_back({&row, std::string(value)});
   }
   if (optind < argc)
     return refuse(shown_value(texts[static_cast<std::size_t>(optind)]) +

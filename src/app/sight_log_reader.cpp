@@ -137,7 +137,7 @@ const LogColumn* column_named(std::string_view name) {
 }
 
 bool is_sextant_column(const LogColumn& column) {
-  return option_spec(column.reads_as).sextant_fields != nullptr;
+  return option_row(column.reads_as).sextant_fields != nullptr;
 }
 
 // One line of sights read into a sight, or the refusal of its first field
@@ -165,7 +165,7 @@ SightRead read_sight(const Record& record, const std::vector<const LogColumn*>& 
       continue;
     }
     try {
-      option_spec(column.reads_as).read(value, read);
+      option_row(column.reads_as).read(value, read);
     } catch (const OptionRefusal& refusal) {
       return refuse(std::string(column.name) + "=" + shown_value(value) + ": " + refusal.check);
     }
@@ -179,7 +179,7 @@ SightRead read_sight(const Record& record, const std::vector<const LogColumn*>& 
   if (horizon_of(all.horizon)) base.horizon = all.horizon;
   for (const std::size_t j : sextant_given) {
     SextantSightAnswers one = base;
-    option_spec(header[j]->reads_as).sextant_fields(all, one);
+    option_row(header[j]->reads_as).sextant_fields(all, one);
     const std::string message = sextant_sight_check(one);
     if (!message.empty())
       return refuse(std::string(header[j]->name) + "=" + shown_value(record.fields[j]) + ": " +

@@ -16,7 +16,7 @@ constexpr std::string_view setting_prefix = "setting@";
 // The names an event may have, for the refusal of an unknown one.
 std::string known_names() {
   std::string names = "the event must be " + std::string(transit_name);
-  for (const EventKindSpec& spec : event_kinds) names += ", " + std::string(spec.key);
+  for (const EventKindRow& row : event_kinds) names += ", " + std::string(row.key);
   return names + ", rising@DEG or setting@DEG";
 }
 
@@ -38,9 +38,9 @@ NamedSunEvent read_sun_event(std::string_view name) {
     named.event.kind = SunEvent::Kind::transit;
     return named;
   }
-  for (const EventKindSpec& spec : event_kinds)
-    if (name == spec.key) {
-      named.event = sun_event_of(spec);
+  for (const EventKindRow& row : event_kinds)
+    if (name == row.key) {
+      named.event = sun_event_of(row);
       return named;
     }
   for (const bool rising : {true, false}) {

@@ -19,7 +19,7 @@ enum class EventKind { sun, civil_twilight, nautical_twilight, astronomical_twil
 // begins) or evening events (it sets through it: sunset, twilight ends).
 enum class EventDirection { morning, evening };
 
-struct EventKindSpec {
+struct EventKindRow {
   EventKind kind;
   EventDirection direction;
   // The zenith distance of the Sun's centre at the event, degrees.
@@ -36,7 +36,7 @@ struct EventKindSpec {
 // as a ten-decimal number), 96, 102 and 108 degrees for civil, nautical and
 // astronomical twilight (6, 12 and 18 degrees below the horizon).
 // clang-format off
-inline constexpr std::array<EventKindSpec, 8> event_kinds = {{
+inline constexpr std::array<EventKindRow, 8> event_kinds = {{
   // kind                              direction                zenith          key                   label      name                     word     head
   {EventKind::sun,                   EventDirection::morning, 90.8333333333, "rise",               " RISE =", "SUN",                   "RISE",  "RISE"},
   {EventKind::civil_twilight,        EventDirection::morning, 96,            "civil_begin",        " CIVI =", "CIVIL TWILIGHT",        "BEGIN", "CIVI"},
@@ -70,7 +70,7 @@ constexpr std::size_t index_of(EventKind kind) {
 // Every kind has its morning and its evening event, the mornings first.
 constexpr bool event_kinds_pair_up() {
   for (std::size_t i = 0; i < event_kind_count; ++i) {
-    const EventKindSpec& m = event_kinds[i];
+    const EventKindRow& m = event_kinds[i];
     if (m.direction != EventDirection::morning) return false;
     const std::size_t e = event_index(m.kind, EventDirection::evening);
     if (e != i + event_kind_count || event_kinds[e].event_zenith_deg != m.event_zenith_deg)

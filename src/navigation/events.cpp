@@ -176,15 +176,15 @@ EventSearchResult run_event_search(const EventPlace& place, const EventSearchSta
   carry.true_azimuth_deg = start.previous_zn_deg;
 
   for (std::size_t n = 0; n < out.events.size(); ++n) {
-    const EventKindSpec& spec = event_kinds[n];
+    const EventKindRow& row = event_kinds[n];
     EventResult& e = out.events[n];
-    e.event_direction = spec.direction;
-    e.kind = spec.kind;
+    e.event_direction = row.direction;
+    e.kind = row.kind;
     // The evening events start from 18 h.
-    if (n > 0 && spec.direction != event_kinds[n - 1].direction)
+    if (n > 0 && row.direction != event_kinds[n - 1].direction)
       carry.day_fraction = evening_start_day_fraction;
 
-    const double z0_rad = spec.event_zenith_deg / deg_per_rad;
+    const double z0_rad = row.event_zenith_deg / deg_per_rad;
     geometry.cos_z0 = std::cos(z0_rad);
     const Settled settled = iterate_event(date, date_jd, geometry, e.event_direction, carry);
     e.status = settled.status;

@@ -21,9 +21,9 @@ struct SunEvent {
 
 // The event of a row of event_kinds: its altitude 90 - event_zenith_deg,
 // rising for a morning event (sunrise, the twilights' begins).
-constexpr SunEvent sun_event_of(const EventKindSpec& spec) {
-  return {SunEvent::Kind::crossing, 90 - spec.event_zenith_deg,
-          spec.direction == EventDirection::morning};
+constexpr SunEvent sun_event_of(const EventKindRow& row) {
+  return {SunEvent::Kind::crossing, 90 - row.event_zenith_deg,
+          row.direction == EventDirection::morning};
 }
 
 // The observer and Delta T of a search.

@@ -326,7 +326,7 @@ void add_layer(PathData& path, const Days& days, std::size_t kind) {
             {days.edge(from), 0}, {days.edge(i), 0}, {days.edge(i), 24}, {days.edge(from), 24}}),
         true);
   }
-  // Parts: one polygon per run, along its foot and back along its top.
+  // One polygon per run, along its foot and back along its top.
   for (const Run& run : part_runs(days, kind)) {
     const std::size_t from = std::max(run.from, days.own_first);
     const std::size_t to = std::min(run.to, days.own_last);

@@ -23,8 +23,8 @@ std::string number_field(double x) {
 std::string csv_header(bool sextant) {
   std::string h =
       "date,weekday,zone_in_force_h,transit_time,transit_day,transit_altitude_deg,transit_side";
-  for (const EventKindSpec& spec : event_kinds) {
-    const std::string k(spec.key);
+  for (const EventKindRow& row : event_kinds) {
+    const std::string k(row.key);
     h += "," + k + "_time," + k + "_day," + k + "_status," + k + "_azimuth_deg";
   }
   h += ",daylight,daylight_h,method";

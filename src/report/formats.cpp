@@ -4,7 +4,7 @@ namespace velmorand {
 
 namespace {
 
-constexpr std::array<FormatSpec, 3> formats = {{
+constexpr std::array<FormatRow, 3> formats = {{
     {OutputFormat::text, "text", text_screens_writer, text_table_writer},
     {OutputFormat::json, "json", json_pass_writer, json_table_writer},
     {OutputFormat::csv, "csv", csv_writer, csv_writer},
@@ -12,18 +12,18 @@ constexpr std::array<FormatSpec, 3> formats = {{
 
 }  // namespace
 
-std::span<const FormatSpec> output_formats() {
+std::span<const FormatRow> output_formats() {
   return formats;
 }
 
-const FormatSpec* format_named(std::string_view name) {
-  for (const FormatSpec& f : formats)
+const FormatRow* format_named(std::string_view name) {
+  for (const FormatRow& f : formats)
     if (f.name == name) return &f;
   return nullptr;
 }
 
-const FormatSpec& format_spec(OutputFormat format) {
-  for (const FormatSpec& f : formats)
+const FormatRow& format_row(OutputFormat format) {
+  for (const FormatRow& f : formats)
     if (f.format == format) return f;
   return formats.front();
 }

@@ -39,7 +39,7 @@ class ReportWriter {
 
 enum class OutputFormat { text, json, csv };
 
-struct FormatSpec {
+struct FormatRow {
   OutputFormat format;
   std::string_view name;  // the value of --format
   // The writer of one pass, and of a table of days.
@@ -48,11 +48,11 @@ struct FormatSpec {
 };
 
 // The formats, the first the default.
-std::span<const FormatSpec> output_formats();
+std::span<const FormatRow> output_formats();
 
 // The format named `name`, or none.
-const FormatSpec* format_named(std::string_view name);
-const FormatSpec& format_spec(OutputFormat format);
+const FormatRow* format_named(std::string_view name);
+const FormatRow& format_row(OutputFormat format);
 
 // The writers of the formats (text_report.cpp, json_report.cpp,
 // csv_report.cpp): each described in reports.hpp.

@@ -74,8 +74,8 @@ std::string table_heading(const PassResult& first, EventMethod method) {
   s.end_line();
   // Column heads over the cells of table_row.
   std::string heads = " DATE       DAY  TRAN     ";
-  for (const EventKindSpec& spec : event_kinds) {
-    std::string cell = "  " + std::string(spec.head);
+  for (const EventKindRow& row : event_kinds) {
+    std::string cell = "  " + std::string(row.head);
     cell.resize(event_cell + 1, ' ');
     heads += cell;
   }

@@ -87,9 +87,9 @@ void write_passage_lines(Screen& screen, const MeridianPassage& p, std::string_v
 }
 
 void write_event_line(Screen& screen, const EventResult& e, std::string_view place) {
-  const EventKindSpec& spec = event_kinds[event_index(e.kind, e.event_direction)];
+  const EventKindRow& row = event_kinds[event_index(e.kind, e.event_direction)];
   if (has_time(e.status)) {
-    screen.write(spec.label);
+    screen.write(row.label);
     screen.move_to_column(value_column);
     screen.write(day_mark(e.event_day));
     write_hms(screen, e.event_time_hours, 2, 0);
@@ -97,9 +97,9 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
     write_number_with_mask(screen, "###", e.true_azimuth_deg);
     screen.write(")");
     screen.move_to_column(explanation_column);
-    screen.write(spec.event_name);
+    screen.write(row.event_name);
     screen.write(" ");
-    screen.write(spec.event_word);
+    screen.write(row.event_word);
     screen.write(place);
     screen.write(day_text(e.event_day));
     screen.end_line();
@@ -108,9 +108,9 @@ void write_event_line(Screen& screen, const EventResult& e, std::string_view pla
                  : e.status == EventStatus::always_above ? " ALWAYS ABOVE"
                                                          : " NOT THIS DAY");
     screen.move_to_column(explanation_column);
-    screen.write(spec.event_name);
+    screen.write(row.event_name);
     screen.write(" ");
-    screen.write(spec.event_word);
+    screen.write(row.event_word);
     screen.end_line();
   }
 }

@@ -19,7 +19,7 @@ namespace {
 // The option names of the table.
 std::set<std::string> table_names() {
   std::set<std::string> names;
-  for (const OptionSpec& spec : option_table()) names.insert(std::string(spec.name));
+  for (const OptionRow& row : option_table()) names.insert(std::string(row.name));
   return names;
 }
 
@@ -81,11 +81,11 @@ TEST(OptionTable, TheManualPageDescribesExactlyTheTablesOptions) {
 TEST(OptionTable, TheHelpListsEveryOptionInTheTablesOrder) {
   const std::string help = action_for_arguments({"--help"}).out;
   std::size_t at = 0;
-  for (const OptionSpec& spec : option_table()) {
-    ASSERT_FALSE(spec.help[0].synopsis.empty()) << spec.name;
-    for (const OptionHelp& entry : spec.help) {
+  for (const OptionRow& row : option_table()) {
+    ASSERT_FALSE(row.help[0].synopsis.empty()) << row.name;
+    for (const OptionHelp& entry : row.help) {
       if (entry.synopsis.empty()) continue;
-      EXPECT_TRUE(entry.synopsis.starts_with("--" + std::string(spec.name))) << entry.synopsis;
+      EXPECT_TRUE(entry.synopsis.starts_with("--" + std::string(row.name))) << entry.synopsis;
       const std::size_t found = help.find("\n  " + std::string(entry.synopsis) + " ", at);
       ASSERT_NE(found, std::string::npos) << entry.synopsis << " after byte " << at;
       at = found + 1;

@@ -354,7 +354,7 @@ TEST(PollReference, StateAltitudeAndAzimuthAgainstErfa) {
     }
     // The state, except within the two Suns' difference of a threshold.
     bool near = false;
-    for (const EventKindSpec& k : event_kinds)
+    for (const EventKindRow& k : event_kinds)
       near |= std::fabs(alt - (90 - k.event_zenith_deg)) * 3600 < shallow_arcsec;
     if (near) {
       ++near_threshold;
