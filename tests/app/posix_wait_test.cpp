@@ -5,7 +5,6 @@
 // during a wait is shown by hand (the procedure is in
 // src/app/posix_clock.hpp); the suite never sets the system clock.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +19,14 @@
 #include "app/iso_instant.hpp"
 #include "app/posix_clock.hpp"
 #include "app/wait_run.hpp"
+#include "support/child_process.hpp"
 
 namespace velmorand {
 namespace {
+
+using test::ChildEnd;
+using test::process_state;
+using test::wait_for_child;
 
 using namespace std::chrono_literals;
 
@@ -67,15 +71,6 @@ pid_t start_waiting_child(std::chrono::seconds seconds, int err_fd, void (*befor
   _exit(run_wait(plan, clock, err));
 }
 
-// The child's state letter in /proc/PID/stat ('S' while it sleeps).
-char process_state(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t close_paren = stat.rfind(')');
-  return close_paren != std::string::npos && close_paren + 2 < stat.size() ? stat[close_paren + 2]
-                                                                           : '?';
-}
-
 // Reads the child's waiting line, then waits until it sleeps (a hang guard of
 // 10 s, far above the milliseconds it takes).
 bool wait_until_child_sleeps(pid_t pid, int read_fd, std::string& line) {
@@ -89,31 +84,6 @@ bool wait_until_child_sleeps(pid_t pid, int read_fd, std::string& line) {
   return true;
 }
 
-// The child's wait status and CPU seconds, or -1 after a hang guard of 30 s
-// (it is killed then).
-struct ChildEnd {
-  int status = -1;
-  double cpu_seconds = -1;
-};
-ChildEnd wait_for_child(pid_t pid) {
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  ChildEnd end;
-  rusage usage{};
-  int status = 0;
-  while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return end;
-    }
-    std::this_thread::sleep_for(2ms);
-  }
-  end.status = status;
-  end.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-  return end;
-}
-
 TEST(PosixWait, AWaitingChildEndsOnTimeWithLittleCpu) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -123,7 +93,7 @@ TEST(PosixWait, AWaitingChildEndsOnTimeWithLittleCpu) {
   std::string line;
   EXPECT_TRUE(wait_until_child_sleeps(pid, fds[0], line));
   EXPECT_EQ(line.rfind("velmorand: waiting for set-00:30 until ", 0), 0u) << line;
-  const ChildEnd end = wait_for_child(pid);
+  const ChildEnd end = wait_for_child(pid, 30s);
   close(fds[0]);
   ASSERT_TRUE(WIFEXITED(end.status)) << end.status;
   EXPECT_EQ(WEXITSTATUS(end.status), 0);
@@ -184,7 +154,7 @@ TEST(PosixWait, TheEndingSignalsEndAWaitByTheirDefaultAction) {
     std::string line;
     EXPECT_TRUE(wait_until_child_sleeps(pid, fds[0], line));
     for (int sig : c.sent) kill(pid, sig);
-    const ChildEnd end = wait_for_child(pid);
+    const ChildEnd end = wait_for_child(pid, 30s);
     close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(end.status)) << "status " << end.status;
     EXPECT_EQ(WTERMSIG(end.status), c.ended_by);

@@ -10,7 +10,6 @@
 // set during it, and a suspend, is the manual procedure of
 // src/app/posix_clock.hpp.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +27,7 @@
 #include "app/posix_clock.hpp"
 #include "app/sun_times_setup.hpp"
 #include "e2e/process.hpp"
+#include "support/child_process.hpp"
 #include "support/json_reading.hpp"
 
 namespace velmorand::test {
@@ -112,44 +112,6 @@ std::string first_line(int fd) {
   return line;
 }
 
-// The child's state letter in /proc/PID/stat ('S' while it sleeps).
-char process_state(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t close_paren = stat.rfind(')');
-  return close_paren != std::string::npos && close_paren + 2 < stat.size() ? stat[close_paren + 2]
-                                                                           : '?';
-}
-
-struct Ended {
-  int status = -1;
-  Instant at;  // the system clock when the child was seen to end
-  double cpu_seconds = -1;
-};
-
-// Waits for the child's end (a hang guard of 60 s, far above the seconds it
-// waits), polling every millisecond.
-Ended wait_for(pid_t pid) {
-  SystemClock clock;
-  Ended end;
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  rusage usage{};
-  int status = 0;
-  while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return end;
-    }
-    std::this_thread::sleep_for(1ms);
-  }
-  end.at = clock.now();
-  end.status = status;
-  end.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-  return end;
-}
-
 // "+H:MM:SS" or "-H:MM:SS" of whole seconds.
 std::string offset_text(std::chrono::seconds s) {
   const long long n = s.count() < 0 ? -s.count() : s.count();
@@ -182,7 +144,7 @@ TEST(SunTimesProgram, AWaitThreeSecondsAheadEndsOnItsTargetWithoutCpu) {
   EXPECT_EQ(first_line(child.err), "velmorand: waiting for " + label + " until " +
                                        iso_zone_time(target, std::chrono::minutes{0}) + " (" +
                                        iso_utc(target) + ")");
-  const Ended end = wait_for(child.pid);
+  const ChildEnd end = wait_for_child(child.pid, 60s);  // far above the seconds it waits
   close(child.err);
   ASSERT_TRUE(WIFEXITED(end.status)) << end.status;
   EXPECT_EQ(WEXITSTATUS(end.status), 0);
@@ -203,7 +165,7 @@ TEST(SunTimesProgram, ASigtermEndsAWaitByTheSignal) {
   while (process_state(child.pid) != 'S' && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(1ms);
   kill(child.pid, SIGTERM);
-  const Ended end = wait_for(child.pid);
+  const ChildEnd end = wait_for_child(child.pid, 60s);  // far above the seconds it waits
   close(child.err);
   ASSERT_TRUE(WIFSIGNALED(end.status)) << end.status;
   EXPECT_EQ(WTERMSIG(end.status), SIGTERM);
