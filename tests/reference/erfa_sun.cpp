@@ -45,4 +45,19 @@ ErfaSun erfa_apparent_sun(double jde) {
   return {eraAnp(ra) * ERFA_DR2D / 15, dec * ERFA_DR2D, lon * ERFA_DR2D, distance};
 }
 
+ErfaSunAt erfa_sun_as_star(double tt1, double tt2) {
+  double pvh[2][3], pvb[2][3];
+  eraEpv00(tt1, tt2, pvh, pvb);
+  const double tau_days = eraPm(pvh[0]) * ERFA_AULT / ERFA_DAYSEC;
+  double pvh_then[2][3], pvb_then[2][3];
+  eraEpv00(tt1, tt2 - tau_days, pvh_then, pvb_then);
+  double sun_bary[3];
+  eraPmp(pvb_then[0], pvh_then[0], sun_bary);
+  ErfaSunAt s{};
+  eraC2s(sun_bary, &s.rc, &s.dc);
+  s.px_arcsec = ERFA_DR2AS / eraPm(sun_bary);
+  eraCp(pvb[0], s.earth_barycentric);
+  return s;
+}
+
 }  // namespace velmorand

@@ -16,4 +16,13 @@ struct ErfaSun {
 // The Sun at the Julian ephemeris day jde (TT; TDB taken equal to TT).
 ErfaSun erfa_apparent_sun(double jde);
 
+// The Sun for one instant as ERFA has it: the astrometric "star" (barycentric
+// direction after one light-time step, and its parallax) and the Earth's
+// barycentric position (au), at TT tt1 + tt2.
+struct ErfaSunAt {
+  double rc, dc, px_arcsec;
+  double earth_barycentric[3];
+};
+ErfaSunAt erfa_sun_as_star(double tt1, double tt2);
+
 }  // namespace velmorand

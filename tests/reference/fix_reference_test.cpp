@@ -118,27 +118,18 @@ ErfaSight erfa_sight(double utc1, double utc2, const GeoPosition& at, const Sext
   eraUtctai(utc1, utc2, &tai1, &tai2);
   eraTaitt(tai1, tai2, &tt1, &tt2);
 
-  double pvh[2][3], pvb[2][3];
-  eraEpv00(tt1, tt2, pvh, pvb);
-  const double tau_days = eraPm(pvh[0]) * ERFA_AULT / ERFA_DAYSEC;
-  double pvh_then[2][3], pvb_then[2][3];
-  eraEpv00(tt1, tt2 - tau_days, pvh_then, pvb_then);
-  double sun_bary[3];
-  eraPmp(pvb_then[0], pvh_then[0], sun_bary);
-  double rc, dc;
-  eraC2s(sun_bary, &rc, &dc);
-  const double px_arcsec = ERFA_DR2AS / eraPm(sun_bary);
+  const ErfaSunAt sun = erfa_sun_as_star(tt1, tt2);
 
   double ri, di, aob, zob, hob, dob, rob;
-  eraAtciq(rc, dc, 0, 0, px_arcsec, 0, &airless, &ri, &di);
+  eraAtciq(sun.rc, sun.dc, 0, 0, sun.px_arcsec, 0, &airless, &ri, &di);
   eraAtioq(ri, di, &airless, &aob, &zob, &hob, &dob, &rob);
   ErfaSight s;
   s.centre_altitude_deg = 90 - zob * ERFA_DR2D;
   s.azimuth_deg = eraAnp(aob) * ERFA_DR2D;
 
   double dir[3], from_site[3];
-  eraS2c(rc, dc, dir);
-  for (int i = 0; i < 3; ++i) from_site[i] = dir[i] / (px_arcsec / ERFA_DR2AS) - in_air.eb[i];
+  eraS2c(sun.rc, sun.dc, dir);
+  for (int i = 0; i < 3; ++i) from_site[i] = dir[i] / (sun.px_arcsec / ERFA_DR2AS) - in_air.eb[i];
   const double sd_deg = solar_radius_arcsec_at_1au / eraPm(from_site) / 3600;
   const double limb_deg = s.centre_altitude_deg + (e.limb == Limb::lower ? -sd_deg : sd_deg);
   eraAtoiq("A", aob, (90 - limb_deg) * ERFA_DD2R, &airless, &ri, &di);

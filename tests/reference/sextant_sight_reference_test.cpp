@@ -60,6 +60,7 @@
 #include "navigation/refraction.hpp"
 #include "navigation/sextant_sight.hpp"
 #include "navigation/sight_reduction.hpp"
+#include "reference/erfa_sun.hpp"
 #include "sun/solar_elements.hpp"
 #include "sun/solar_series.hpp"
 #include "sun/sun_place.hpp"
@@ -69,30 +70,6 @@ namespace velmorand {
 namespace {
 
 constexpr double solar_radius_arcsec_at_1au = 959.63;
-
-// The Sun for one instant as ERFA has it: the astrometric "star" (barycentric
-// direction and parallax) and the distance from the observer.
-struct ErfaSunAt {
-  double rc, dc, px_arcsec;
-  double earth_barycentric[3];
-};
-
-ErfaSunAt erfa_sun_as_star(double tt1, double tt2) {
-  double pvh[2][3], pvb[2][3];
-  eraEpv00(tt1, tt2, pvh, pvb);
-  const double tau_days = eraPm(pvh[0]) * ERFA_AULT / ERFA_DAYSEC;
-  double pvh_then[2][3], pvb_then[2][3];
-  eraEpv00(tt1, tt2 - tau_days, pvh_then, pvb_then);
-  double sun_bary[3];
-  eraPmp(pvb_then[0], pvh_then[0], sun_bary);
-  ErfaSunAt s{};
-  double r;
-  eraC2s(sun_bary, &s.rc, &s.dc);
-  r = eraPm(sun_bary);
-  s.px_arcsec = ERFA_DR2AS / r;
-  eraCp(pvb[0], s.earth_barycentric);
-  return s;
-}
 
 // The bands of the apparent altitude and their limits (minutes of arc).
 struct Band {
